@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PLOVA/promo/PLOVA_Adv.h"
+#include "PLOVA/promo/PLOVA_Banner.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace fennimo {
+
+/// Keeps what the maker's web service sends: the remote configuration, and the advert, banner and store
+/// lists with their pictures. Main thread only.
+class PLOVA_AdvManager {
+ public:
+  static PLOVA_AdvManager& sharedInstance();
+
+  // Each sends one request, when there is a network and a service address, and returns at once.
+  void loadPLOVA_Config();
+  void loadPLOVA_Adv();
+  void loadPLOVA_Store();
+  void loadPLOVA_Banner();
+
+  /// Arms the simplified parental gate when it equals the app's own code.
+  int getConfigCode() const { return configCode_; }
+  /// Attempts at the simplified parental gate.
+  int getConfigValue() const { return configValue_; }
+  /// Games that follow the chosen one in a play sequence.
+  int getConfigSequenceCount() const { return configSequenceCount_; }
+  /// Whether analytics events go to the host.
+  bool getConfigTrackEnabled() const { return configTrackEnabled_; }
+
+  /// Whether there are adverts and all their pictures are cached. If not, the list will be fetched anew.
+  bool checkAdvImagesAndSetUDEF();
+  /// The next advert in turn, whose link it stores as "LINK_CURRENT_ADV"; else the placeholder.
+  engine::RefPtr<engine::Sprite> loadCurrentAdvImage();
+  /// Whether the store list and all its pictures are cached. If not, the list will be fetched anew.
+  bool checkStoreImagesAndSetUDEF();
+  /// The banner that the promotion popup shows, or null.
+  const PLOVA_Banner* getCurrentBanner() const { return currentBanner_ ? &*currentBanner_ : nullptr; }
+  /// Fetches the current banner's picture, if it is missing.
+  void startUpdateBanner();
+
+ private:
+  std::optional<PLOVA_Banner> currentBanner_;
+  int configCode_ = 0;
+  int configValue_ = 5;
+  int configSequenceCount_ = 2;
+  bool configTrackEnabled_ = false;
+};
+
+}  // namespace fennimo

@@ -213,7 +213,6 @@ class Node : public RefCounted {
  private:
   friend class Director;
   friend class EventDispatcher;
-  friend class Scheduler;
 
   void adopt(Node* child, int z);
   void insertInOrder(RefPtr<Node> child);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Image;
+class TextureStore;
+
+/// A picture ready to be drawn. It needs no graphics context until it is drawn, and it is filtered to suit
+/// whatever scale it is drawn at.
+class Texture : public RefCounted {
+ public:
+  /// An empty image makes no texture.
+  explicit Texture(Image image);
+  ~Texture() override;
+  bool init() override { return size_.width > 0 && size_.height > 0; }
+
+  /// In pixels.
+  Size size() const { return size_; }
+
+ private:
+  friend class Renderer;
+
+  Size size_;
+  std::unique_ptr<TextureStore> store_;
+};
+
+}  // namespace engine

@@ -305,8 +305,8 @@ def _split_turns(frames):
 class Rig:
     """A skeleton under construction. It starts with the bone "root"; slots are drawn in the order made."""
 
-    def __init__(self):
-        self.bones = {"root": _Bone(None, (0, 0))}
+    def __init__(self, root=(0, 0)):
+        self.bones = {"root": _Bone(None, root)}
         self.slots = {}
         self.skins = {None: {}}  # skin -> slot -> attachment name -> attachment
         self.animations = {}
@@ -371,10 +371,11 @@ class Rig:
         if sheet is None:
             sheet = Sheet(name, [self])
             sheet.save(pack)
-        pack[name + ".skel"] = self._skel(sheet)
+        pack[name + ".skel"] = self.skel(sheet)
         pack[name + ".atlas"] = sheet.atlas(self)
 
-    def _skel(self, sheet):
+    def skel(self, sheet):
+        """The bytes of the skeleton file alone."""
         body = _Writer()
         self._write_bones_and_slots(body)
         body.raw(bytes(3))  # No constraints of any of the three kinds.

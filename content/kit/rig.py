@@ -352,16 +352,6 @@ class Rig:
         """The animation of that name, made on first use."""
         return self.animations.setdefault(name, Animation())
 
-    def settle(self, *names):
-        """Makes the named animations hold at rest whatever they leave unkeyed and another animation keys.
-
-        Nothing is then left behind when one of them replaces another, or when a higher track is cleared.
-        """
-        keyed = dict.fromkeys(key for animation in self.animations.values() for key in animation.timelines)
-        for name in names:
-            for key in keyed:
-                self.animations[name].timelines.setdefault(key, {})
-
     def pictures(self):
         return [attachment.picture for skin in self.skins.values() for slot in skin.values()
                 for attachment in slot.values() if attachment.picture is not None]

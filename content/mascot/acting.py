@@ -6,7 +6,7 @@ FRONT, BACK = ("dx",), ("sx",)
 BOTH = FRONT + BACK
 _OUTWARDS = {"dx": -1, "sx": 1}
 
-RAISED = 125  # Degrees that an arm turns from rest to be held high.
+RAISED = 118  # Degrees that an arm turns from rest to be held high.
 
 
 def _each(keys, function):
@@ -68,7 +68,7 @@ class Act:
         """One step of each foot."""
         path = [(-reach, 0), (0, 0), (reach, 0), (0, lift)]
         for phase, side in ((0, "dx"), (2, "sx")):
-            inwards = -_OUTWARDS[side] * 60
+            inwards = -_OUTWARDS[side] * 30
             steps = {length * i / 4: (i + phase) % 4 for i in range(5)}
             self.keys.move(f"foot {side}", _each(steps, lambda i: (path[i][0] + inwards, path[i][1])), LINEAR)
             self.keys.rotate(f"foot {side}", _each(steps, lambda i: (-18, 0, 22, 5)[i]), LINEAR)
@@ -82,7 +82,7 @@ class Act:
             out, name = _OUTWARDS[side], f"{bone} {side}"
             reach = _each(keys, lambda angle: max(angle, 0) / RAISED)
             self.keys.rotate(name, _each(keys, lambda angle: angle * out), ease)
-            self.keys.move(name, _each(reach, lambda share: (30 * share * out, 200 * share)), ease)
+            self.keys.move(name, _each(reach, lambda share: (45 * share * out, 190 * share)), ease)
             self.keys.scale(name, _each(reach, lambda share: 1 + 0.2 * share), ease)
         return self
 
@@ -175,7 +175,7 @@ class Act:
         self.keys.rotate("tongue", swing(start, end, 9, 13, -13))
         return self.mouth({start: "pursed", end: "smile"})
 
-    def effect(self, name, start, end, sides=BOTH, origin=(0, 0), drift=(90, 220), size=1):
+    def effect(self, name, start, end, sides=BOTH, origin=(0, 0), drift=(110, 190), size=1.15):
         """Pops a heart, a sparkle or the like beside the head and lets it drift outwards."""
         for side in sides:
             slot, out = f"effect {side}", _OUTWARDS[side]

@@ -3,8 +3,8 @@
 from dataclasses import dataclass, replace
 
 from mascot.features import (
-    AMBER, CREAM, IVORY, PINK, beak, belly, bobtail, coat, crest, ears, eye_patches, fangs, floppy_ears,
-    fluffy_ears, hair, hero, hooves, horns, limbs, marking, muzzle, nose, nose_horn, nostrils, paws, pig_nose,
+    AMBER, CREAM, IVORY, PINK, beak, beard, belly, bobtail, coat, collar, crest, ears, eye_patches, face_patch, fangs, floppy_ears,
+    fluffy_ears, hair, hero, hooves, horns, limbs, marking, muzzle, nose, nose_horn, nostrils, paws, pig_nose, pouch,
     ruff, shell, snout, tail, tail_feathers, teeth, trunk, tusks, wattle, whiskers, wings)
 
 WHITE, SILVER, GREY, SLATE, BLACK = "#ffffff", "#d5d8e3", "#aab0c0", "#7f869c", "#565468"
@@ -63,9 +63,9 @@ def _reptile(chest):
     return [*belly(chest), *tail("thick tail")]
 
 
-def _sheep(wool):
-    return [*ruff("puff", wool, 150, 13), *ears("leaf", size=1.05, side=True), *hair("wool", wool),
-            *nose(ROSE, 0.7), *hooves()]
+def _sheep(wool, skin):
+    return [*ruff("puff", None, 145, 13), *ears("leaf", skin, size=1.1, side=True), *face_patch(skin),
+            *hair("wool", wool, 1.15), *nose(ROSE, 0.7), *hooves(skin)]
 
 
 ANIMALS = {
@@ -80,7 +80,7 @@ ANIMALS = {
     "cane fattoria": _row(SQUARE, TAN, floppy_ears(COCOA), marking("blaze", CREAM), belly(), _canine(CREAM)),
     "cane variant": _row(SQUARE, WHITE, coat("spots", BLACK), floppy_ears(BLACK), _canine(WHITE)),
     "capra": _row(RHOMBUS, CREAM, horns("ringed horn", TAN, 0.9), ears("leaf", side=True), muzzle(WHITE),
-                  nose(ROSE, 0.75), wattle(SAND), hooves(), bobtail()),
+                  nose(ROSE, 0.75), beard(SAND), hooves(), bobtail()),
     "cavallo variant": _row(SQUARE, BROWN, marking("blaze", CREAM), _equine(COCOA, SAND)),
     "coniglio bianco": _row(CIRCLE, WHITE, ears("long"), nose(ROSE, 0.7), teeth(), whiskers(GREY), belly("#ffe6ea"),
                             bobtail()),
@@ -97,8 +97,8 @@ ANIMALS = {
     "mucca": _row(CIRCLE, WHITE, coat("patches", BLACK), _cattle(PINK, "spike", (0.6, 0.9), BLACK)),
     "mucca variant fattoria": _row(CIRCLE, WHITE, coat("patches", BROWN), _cattle(PINK, "spike", (0.6, 0.9), BROWN)),
     "pastore belga": _row(TRIANGLE, BROWN, ears("pointy", COCOA, TAN, 1.05), belly(SAND), _canine(TAN)),
-    "pecora fattoria": _row(SQUARE, "#ffe3c9", _sheep(WHITE)),
-    "pecora nera": _row(SQUARE, "#cdbfc4", _sheep(BLACK)),
+    "pecora fattoria": _row(SQUARE, WHITE, _sheep(WHITE, "#ffdcc0")),
+    "pecora nera": _row(SQUARE, BLACK, _sheep(BLACK, "#d9c9cc")),
     "renna": _row(CIRCLE, BROWN, horns("antler", SAND, 1.05), ears("leaf", lining=SAND, size=0.85, side=True),
                   muzzle(), nose(RED, 1.2), belly(), hooves(), bobtail(CREAM)),
     "scozzese": _row(SQUARE, RUST, _cattle(SAND, "curved horn", 1.15), hair("fringe", ORANGE, (1.35, 1))),
@@ -151,11 +151,11 @@ ANIMALS = {
                     crest("tuft", size=0.7)),
     "camaleonte": _row(RHOMBUS, TEAL, ruff("spike", ORANGE, 24, 3, 0.7), coat("stripes", LIME), eye_patches(LIME),
                        nostrils(0.55), tail("curly tail", size=1.3)),
-    "elefante": _row(HEXAGON, "#a9b9dc", ears("fan", size=1.05, side=True), trunk(), crest("tuft", size=0.55),
+    "elefante": _row(HEXAGON, "#a9b9dc", ears("fan", size=1.1, side=True), trunk(), crest("tuft", size=0.55),
                      tail("thin tail", tip=SLATE)),
     "fenicottero": _row(CIRCLE, "#ffa6c1", crest("tuft", ROSE), beak("hooked beak", CREAM), belly("#ffd3df"),
                         wings(ROSE, ROSE), tail_feathers(ROSE, ROSE)),
-    "kanguro": _row(CIRCLE, TAN, ears("leaf", size=1.25), muzzle(), nose(), shell(SAND), tail("thick tail")),
+    "kanguro": _row(CIRCLE, TAN, ears("leaf", size=1.25), muzzle(), nose(), pouch(SAND), tail("thick tail")),
     "koala": _row(TRIANGLE, GREY, fluffy_ears(WHITE), nose(size=(1.15, 2)), belly(WHITE)),
     "ornitorinco": _row(SQUARE, BROWN, beak("bill", GOLD, 1.15), belly(SAND), limbs(foot="bird foot", feet=GOLD),
                         tail("paddle", COCOA)),
@@ -170,10 +170,10 @@ ANIMALS = {
                          tail("thin tail", tip=SLATE)),
     "scimmia": _row(TRIANGLE, BROWN, ears("round", lining=SAND, side=True), marking("heart face", SAND),
                     crest("tuft", size=0.7), nostrils(0.45), tail("curly tail", size=1.25)),
-    "tigre": _row(CIRCLE, ORANGE, coat("stripes", BLACK), _feline("round", tip=BLACK)),
+    "tigre": _row(CIRCLE, ORANGE, coat("stripes", BLACK), _feline("round")),
 
     # Savanna.
-    "avvoltoio": _row(RHOMBUS, "#f6bcb4", ruff("puff", WHITE, 125, 2, 1.2), belly(COCOA), beak("hooked beak", SAND),
+    "avvoltoio": _row(RHOMBUS, "#f6bcb4", belly(COCOA), collar(WHITE), beak("hooked beak", SAND),
                       wings(COCOA), tail_feathers(COCOA, BLACK)),
     "babbuino": _row(RHOMBUS, "#a8977c", ruff("petal", SAND, 110, 9, 0.75), marking("heart face", "#f7d7c4"),
                      muzzle(SKY), nose(RED, (1, 1.4)), tail("curly tail", size=1.2)),
@@ -184,9 +184,9 @@ ANIMALS = {
     "gazzella": _row(CIRCLE, TAN, horns("ringed horn", COCOA, edge=15), ears("leaf", side=True),
                      marking("blaze", CREAM), muzzle(), nose(size=0.8), belly(), hooves(), bobtail(CREAM)),
     "ghepardo": _row(SQUARE, GOLD, coat("spots", COCOA), _feline("round", COCOA, tip=COCOA)),
-    "giraffa": _row(SQUARE, YELLOW, coat("spots", RUST), horns("knob", YELLOW, edge=16), ears("leaf", side=True),
+    "giraffa": _row(SQUARE, YELLOW, coat("blotches", RUST), horns("knob", YELLOW, edge=16), ears("leaf", side=True),
                     snout(SAND, 0.9), hooves(), tail("thin tail", tip=RUST)),
-    "gnu": _row(SQUARE, "#8d8699", _cattle(GREY, "curved horn", 0.95), hair("fringe", BLACK, 0.75), wattle(BLACK)),
+    "gnu": _row(SQUARE, "#8d8699", _cattle(GREY, "curved horn", 0.95), hair("fringe", BLACK, 0.75), beard(BLACK)),
     "iena": _row(RHOMBUS, "#cbb188", coat("spots", COCOA), ears("round", lining=COCOA), crest("tuft", COCOA),
                  _canine(BROWN), fangs(0.8)),
     "ippopotamo": _row(SQUARE, "#b5a3d6", ears("round", size=0.55), snout("#dcc4e6", 1.4), teeth(1.1), bobtail()),
@@ -202,7 +202,7 @@ ANIMALS = {
                        limbs("flipper")),
     "anchilosauro": _row(SQUARE, TAN, ruff("spike", IVORY, 95, 8, 0.7), coat("cap", BROWN), nostrils(), belly(),
                          tail("thin tail", tip=BROWN)),
-    "cucciolo dinosauro": _row(CIRCLE, "#9fe6c4", hair("dome", IVORY, 1.1), nostrils(0.5), teeth(0.7), _reptile(CREAM)),
+    "cucciolo dinosauro": _row(CIRCLE, "#9fe6c4", hair("eggshell", IVORY, 1.1), nostrils(0.5), teeth(0.7), _reptile(CREAM)),
     "difolosauro": _row(HEXAGON, LIME, ruff("petal", ORANGE, 110, 9), horns("round ear", RED, (0.6, 1.1), 12),
                         nostrils(), fangs(), _reptile(YELLOW)),
     "dracorex": _row(TRIANGLE, "#ef7f78", ruff("spike", IVORY, 55, 6, (0.6, 1)), snout("#f9b3a0", 0.9), _reptile(SAND)),

@@ -1,6 +1,6 @@
 """Everything the mascot does.
 
-The game cuts from one animation to the next without blending, so each starts and ends in the pose that its
+The game blends from one animation to the next only briefly, so each starts and ends in the pose that its
 neighbours have: standing, curled up ("close_"), or waiting with its mouth open.
 """
 
@@ -14,11 +14,8 @@ _STILL = (0, 0)
 
 def animate(rig):
     act = partial(Act, rig)
-    for group in (_idling, _gestures, _joy, _worry, _eating, _dancing, _running, _sleeping):
+    for group in (_idling, _gestures, _joy, _worry, _eating, _dancing, _running, _sleeping, _overlays):
         group(act)
-    whole_body = list(rig.animations)
-    _overlays(act)
-    rig.settle(*whole_body)
 
 
 def _breathe(act, length, breaths=1):
@@ -35,9 +32,9 @@ def _gestures(act):
     for prefix, curled in (("", 0), ("close_", 1)):
         (act(prefix + "wink").curl({0: curled}).close_eyes(0.12, 0.75, sides=FRONT).say("grin", 0.1, 0.8)
          .lean(hold(0, 0.9, 7)).brows(hold(0, 0.9, 1), sides=BACK).brows(hold(0, 0.9, -0.7), sides=FRONT)
-         .squash({0.12: 0.05, 0.3: -0.03, 0.9: 0}).effect("sparkle", 0.2, 0.85, FRONT, (0, -140), (60, 80)))
+         .squash({0.12: 0.05, 0.3: -0.03, 0.9: 0}).effect("sparkle", 0.2, 0.85, FRONT, (0, -260), (60, 80)))
 
-        high = 115 + 80 * curled
+        high = 108 + 95 * curled
         (act(prefix + "bye").curl({0: curled}).say("grin", 0.1, 1.2).lean(hold(0, 1.3, -6, ramp=0.25))
          .arms({0.12: high / 2, **{0.25 + 0.16 * i: high + (14, -26)[i % 2] for i in range(6)}, 1.18: high / 2, 1.3: 0},
                FRONT)
@@ -79,13 +76,13 @@ def _joy(act):
 
 def _fright(act, length):
     return (act.brows(hold(0, length, 1, ramp=0.1), worry=24).ears(hold(0, length, 30, ramp=0.12))
-            .effect("drop", 0.2, length - 0.05, BACK, (-90, -90), (90, -170)))
+            .effect("drop", 0.2, length - 0.05, BACK, (-110, -200), (90, -170)))
 
 
 def _worry(act):
     (act("doubtful").lean(hold(0, 1.4, -9, ramp=0.3)).gaze(hold(0, 1.4, (-0.7, 0.7), _STILL))
      .mouth({0.1: "wobble", 1.3: "smile"}).brows(hold(0, 1.4, 1.1), sides=FRONT).brows(hold(0, 1.4, -0.5), sides=BACK)
-     .arms(swing(0, 1.4, 5, 158, 140), BACK).effect("thought", 0.25, 1.35, FRONT, (40, 120), (30, 70)))
+     .arms(swing(0, 1.4, 5, 165, 148), BACK).effect("thought", 0.25, 1.35, FRONT, (40, 40), (30, 70), 1.15))
 
     (_fright(act("scared"), 1.1).shift({0.14: (40, 150)}, EASE_OUT).shift({0.3: (50, 0)}, EASE_IN)
      .shift({0.9: (50, 0), 1.1: _STILL}).squash({0.12: -0.13, 0.36: 0.08, 1.1: 0}).lean(swing(0.3, 1.1, 10, -4, 0))
@@ -130,7 +127,7 @@ def _eating(act):
     (act("burp").squash({0.15: 0.1, 0.25: -0.12, 0.5: -0.04, 0.65: 0.04, 1.2: 0}).mouth({0.02: "pursed"})
      .say("oh", 0.2, 0.6).stare({0.15: 0, 0.25: 0.15, 0.6: 0}, 0.75).close_eyes(0.65, 1.15)
      .cheeks({0.15: 1.6, 0.25: 1, 0.6: 1, 0.8: 1.5, 1.2: 1}).arms(hold(0.55, 1.2, -125), FRONT)
-     .effect("puff", 0.22, 0.9, FRONT, (-400, -740), (560, 260), 0.8))
+     .effect("puff", 0.22, 0.9, FRONT, (-440, -900), (660, 420), 0.9))
 
     # Bends down and rummages: the game puts the catch into its hand after 1.166 s.
     (act("pesca").lean({0.3: 15, 0.5: 11, 0.7: 16, 0.9: 11, 1.1: 16, 1.4: -3, 1.6: 0}).squash(hold(0, 1.4, 0.1, ramp=0.3))
@@ -179,8 +176,8 @@ def _drowse(act, keys):
 
 def _sleeping(act):
     sleep = _drowse(act("close_idle_sleep").curl({0: 1}), {0: 1}).eyes({0: "shut"}).jaw({0: 0.7})
-    sleep.squash(cycle(2.8, 0, 0.05)).effect("bubble", 0.2, 2, FRONT, (-130, -230), (130, 330), 0.85)
-    sleep.effect("bubble", 1.2, 2.8, BACK, (-110, -170), (90, 260), 0.55)
+    sleep.squash(cycle(2.8, 0, 0.05)).effect("bubble", 0.2, 2, FRONT, (-330, -900), (470, 700), 0.9)
+    sleep.effect("bubble", 1.2, 2.8, BACK, (-1000, -900), (-480, 560), 0.55)
     _breathe(act("close_idle_awake").curl({0: 1}), 3.6, 2).ears(cycle(3.6, 0, -5, 2)).blink(1.9)
 
     (_drowse(act("close_eyes_open").curl({0: 1}), {0: 1, 0.3: 0, 1.3: 0, 1.7: 1})
@@ -210,10 +207,11 @@ def _overlays(act):
     act("up_arms").arms({0.25: 110}, ease=OVERSHOOT)
     act("wings_up").arms({0.35: 85}, ease=OVERSHOOT)
 
+    act("wings_down").arms({0: 85, 0.25: 0})
+
     # These two stay on their track for good, so they lower by the shoulder and leave the arm free to act.
     act("arm_left_leave_mixer").arms({0: 45, 0.25: 85}, FRONT).arms({0: -110, 0.25: 0}, BACK, bone="shoulder")
     act("down_arms").arms({0: 110, 0.25: 0}, BOTH, bone="shoulder")
-    act("wings_down").arms({0: 85, 0.25: 0})
 
     act("bite").mouth({0: "gape", 0.14: "pursed", 0.34: "grin"}).jaw({0: 1.1, 0.13: (0.8, 0.3), 0.14: 1, 0.34: 1})
 

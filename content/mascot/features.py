@@ -82,6 +82,19 @@ def shell(colour):
     return [Piece("chest", "shell", colour, (0, 15), 0.95)]
 
 
+def pouch(colour):
+    return [Piece("chest", "pouch", colour, (0, -10))]
+
+
+def collar(colour):
+    return [Piece("chest", "wool", colour, (0, 10), (1.35, 0.6))]
+
+
+def face_patch(colour):
+    """Bare skin around the eyes and the mouth."""
+    return [Piece("marking", "patch", colour, (0, 0), (2.3, 2.05))]
+
+
 def marking(kind, colour):
     """A patch over the whole face: "blaze", "heart face" or "mask"."""
     return [Piece("marking", kind, colour, (0, 110 if kind == "mask" else 0))]
@@ -125,11 +138,15 @@ def tusks(size=1, up=False):
 
 
 def beak(kind="beak", colour=AMBER, size=1):
-    return [Piece("jaw", "jaw", colour), Piece("nose", kind, colour, (0, -25), size)]
+    return [Piece("jaw", "jaw", colour), Piece("nose", kind, colour, (0, -30), size * 1.1)]
 
 
 def wattle(colour="#f0483e"):
     return [Piece("muzzle", "drop", colour, (48, -370), 0.95, 10, pair=True)]
+
+
+def beard(colour):
+    return [Piece("muzzle", "beard", colour, (0, -385))]
 
 
 def teeth(size=1):
@@ -147,17 +164,17 @@ def whiskers(colour=INK):
 def tail(kind, colour=None, tip=None, size=1):
     pieces = [Piece("tail", kind, colour, scale=size)]
     if tip:
-        end = ("tail tip", tip) if kind == "bushy tail" else ("drop", tip, (350, 410), 1.1, -40)
+        end = ("tail tip", tip) if kind == "bushy tail" else ("puff", tip, (335, 375), 0.45)
         pieces.append(Piece("tail", *end))
     return pieces
 
 
 def bobtail(colour=None):
-    return [Piece("tail", "puff", colour, (60, -30), 0.8)]
+    return [Piece("tail", "puff", colour, (110, 60), 0.85)]
 
 
 def tail_feathers(*colours):
-    return [Piece("tail", "feather", colour, scale=(0.7, 1.1), angle=-45 - 24 * i)
+    return [Piece("tail", "feather", colour, (40, 40), (0.75, 1.35), -22 - 22 * i)
             for i, colour in enumerate(colours or (None, None))]
 
 

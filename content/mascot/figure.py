@@ -75,7 +75,7 @@ class _Figure:
         bone("crest", shape.edge(0), "head")
         bone("CAPPELLO", (0, 560), "head")
         bone("BAVAGLIO", (FACE, -470), "body")
-        bone("tail", (520, -470), "body")
+        bone("tail", (540, -400), "body")
         bone("cape", (40, 130), "body")
         for side, sign in _SIDES.items():
             bone(f"ear {side}", shape.edge(sign * shape.ear), "head")
@@ -87,7 +87,7 @@ class _Figure:
             bone(f"shoulder {side}", (sign * 560, -230), "body")
             bone(f"braccio {side}", (sign * 560, -230), f"shoulder {side}")
             bone(f"foot {side}", (sign * 235, GROUND + 90), "hips")
-            bone(f"effect {side}", (sign * 620, 480), "gait")
+            bone(f"effect {side}", (sign * 620, 600), "gait")
         bone("MANO DESTRA", (-750, -500), "braccio dx")
 
     def _put(self, slot, drawing, *, at=(0, 0), scale=1, angle=0, side=1, **look):

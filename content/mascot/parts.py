@@ -6,7 +6,7 @@ comes in pairs is the one on the picture's right.
 
 from functools import cache
 
-from mascot.brush import INK, both, cloud, draw, flat, glow, inside, line, oval, solid, star, tube
+from mascot.brush import INK, both, cloud, draw, flat, glow, inside, line, oval, polygon, solid, star, tube
 from mascot.shapes import SHAPES
 
 _DARK = "#7d6c72"  # Hooves and stripes: a much darker tone of whatever the tint is.
@@ -25,6 +25,7 @@ _FOOT = "M-105,230 L-115,60 C-150,-40 -110,-70 20,-70 C150,-70 195,-40 180,25 C1
 _BUSH = "M-80,-70 C200,-190 470,0 430,300 C415,430 340,540 250,590 C250,470 130,420 110,280 C95,170 40,110 -80,100 Z"
 _GRIN = "M-150,30 Q0,-25 150,30 C160,-210 -160,-210 -150,30 Z"
 _GAPE = "M0,25 C120,25 190,10 190,-100 C190,-330 -190,-330 -190,-100 C-190,10 -120,25 0,25 Z"
+_BLOTCH = [(-1, -0.3), (-0.4, -0.9), (0.6, -0.8), (1, 0.1), (0.4, 0.9), (-0.7, 0.7)]
 _HEART = "M0,-105 C-190,20 -90,170 0,65 C90,170 190,20 0,-105 Z"
 
 
@@ -81,7 +82,10 @@ _PARTS = {
                      "Q-240,-180 -300,-195 C-290,-40 -190,75 0,75 Z")],
     "swept crest": [solid("M-150,-80 C-160,220 130,400 400,370 C500,355 500,230 400,215 C240,195 150,90 150,-80 Z")],
     "dome": [solid("M-290,-110 C-290,240 290,240 290,-110 Q0,-190 -290,-110 Z")],
-    "disc": [solid(oval(0, 0, 170))],
+    "beard": [solid("M-85,20 Q0,-10 85,20 Q90,-110 -10,-190 Q-10,-140 -40,-120 Q-95,-70 -85,20 Z", outline=13)],
+    "pouch": [solid("M-270,20 Q0,-40 270,20 C290,-260 -290,-260 -270,20 Z", outline=14)],
+    "eggshell": [solid("M-330,-130 C-300,230 300,230 330,-130 L235,-50 L150,-160 L70,-60 L-15,-170 L-95,-60 "
+                       "L-180,-160 L-245,-55 Z", outline=15)],
     "patch": [flat(oval(0, 0, 200))],
     "blaze": [flat("M0,480 C75,480 60,250 75,120 C90,0 200,-60 200,-140 L-200,-140 "
                    "C-200,-60 -90,0 -75,120 C-60,250 -75,480 0,480 Z")],
@@ -93,13 +97,13 @@ _PARTS = {
                     outline=14)],
     "nostrils": [flat(both(oval(100, 0, 27, 34)), INK, 0.75)],
     "pig nose": [solid(oval(0, 0, 150, 105), outline=16), flat(both(oval(55, 0, 25, 42)), _DARK)],
-    "trunk": [solid("M-105,110 C-110,-20 -110,-110 -190,-115 C-240,-118 -265,-70 -275,-10 Q-340,20 -405,-20 "
-                    "C-400,-180 -300,-275 -170,-270 C40,-260 110,-80 105,110 Q0,170 -105,110 Z", outline=15),
-              line("M-60,30 Q0,5 60,30 M-65,-45 Q-10,-80 45,-60", 13)],
+    "trunk": [solid("M-88,50 C-95,-50 -110,-130 -210,-140 C-280,-145 -320,-110 -345,-50 Q-420,-40 -470,-95 "
+                    "C-430,-230 -330,-295 -200,-285 C10,-265 100,-110 88,50 Q0,130 -88,50 Z", outline=15),
+              line("M-50,5 Q0,-20 50,5 M-65,-65 Q-15,-100 35,-80", 13)],
     "beak": [solid("M0,85 C90,85 150,10 160,-35 Q70,-65 18,-140 Q0,-160 -18,-140 Q-70,-65 -160,-35 "
                    "C-150,10 -90,85 0,85 Z", outline=15), flat(both(oval(40, 28, 11, 15)), _DARK)],
-    "hooked beak": [solid("M0,100 C120,100 160,0 120,-80 C90,-150 10,-215 -50,-235 Q-40,-160 -95,-100 "
-                          "C-170,0 -120,100 0,100 Z", outline=15,
+    "hooked beak": [solid("M0,85 C130,85 185,-10 135,-85 C95,-145 0,-205 -75,-225 Q-65,-160 -115,-105 "
+                          "C-190,-10 -130,85 0,85 Z", outline=15,
                           marks=[flat(oval(-30, -235, 150, 105), _DARK, 0.75)])],
     "long beak": [solid("M20,85 C110,85 160,10 150,-50 C40,-130 -250,-190 -480,-190 C-330,-60 -150,85 20,85 Z",
                         outline=15), flat(oval(-20, 15, 20, 11), _DARK)],
@@ -160,6 +164,9 @@ _COATS = {
                + "M-95,700 Q-90,430 -30,310 Q45,430 55,700 Z",
     "patches": oval(400, 370, 290, 250) + oval(-600, -420, 230, 200) + oval(470, -600, 220, 170)
                + oval(-330, 520, 150, 120),
+    "blotches": "".join(polygon((x + size * dx, y + size * dy) for dx, dy in _BLOTCH) for x, y, size in [
+        (-430, 440, 105), (-60, 490, 90), (300, 450, 120), (540, 190, 105), (-600, 150, 80), (590, -90, 70),
+        (-420, -560, 110), (-70, -620, 100), (300, -550, 125)]),
     "spots": "".join(oval(x, y, radius, radius * 0.85) for x, y, radius in [
         (-60, 450, 62), (150, 400, 48), (-260, 430, 44), (340, 420, 60), (480, 170, 58), (570, -30, 44),
         (-540, 160, 50), (380, -420, 62), (-400, -470, 56), (200, -590, 48), (-160, -620, 54), (500, -590, 44)]),
@@ -168,7 +175,7 @@ _COATS = {
 
 @cache
 def part(name):
-    for strokes, density in ((_FACE, 0.36), (_PARTS, 0.24), (_BROAD, 0.14)):
+    for strokes, density in ((_FACE, 0.36), (_PARTS, 0.22), (_BROAD, 0.14)):
         if name in strokes:
             return draw(*strokes[name], density=density)
     raise KeyError(f"the mascot has no part {name!r}")
@@ -183,4 +190,4 @@ def body(shape):
 
 @cache
 def coat(shape, name):
-    return draw(inside(SHAPES[shape].path, flat(_COATS[name])), density=0.16)
+    return draw(inside(SHAPES[shape].path, flat(_COATS[name])), density=0.15)

@@ -7,7 +7,7 @@
     rig.save(pack, "mill")
 
 Every position is in skeleton units at rest, with y up; angles are degrees, anticlockwise; times are seconds.
-Pictures are Pillow images. See docs/rigging.md.
+Pictures are the kit's, or Pillow images. See docs/rigging.md.
 """
 
 import io
@@ -30,6 +30,7 @@ _FORMAT_VERSION = "3.8.99"
 _REGION, _BOUNDING_BOX, _MESH = 0, 1, 2
 _TIMELINE_CODES = {"show": 0, "tint": 1, "rotate": 0, "move": 1, "scale": 2}
 _SLOT_TIMELINES = ("show", "tint")
+_LARGEST_SIDE = 2048
 _GUTTER = 4  # Clear pixels around each picture of a sheet, so that reduced copies don't bleed.
 
 
@@ -89,16 +90,18 @@ class _Writer:
 class Sheet:
     """One texture that holds the pictures of one rig, or of several that share it."""
 
-    def __init__(self, name, rigs, mipmaps=False):
+    def __init__(self, name, rigs):
         self.file_name = name + ".png"
-        self.mipmaps = mipmaps
-        self._pictures = {id(picture): picture for rig in rigs for picture in rig.pictures()}
-        self._names = {key: f"part{index}" for index, key in enumerate(self._pictures)}
-        self._crops = {key: _visible_box(picture) for key, picture in self._pictures.items()}
+        pictures = {id(picture): picture for rig in rigs for picture in rig.pictures()}
+        self._images = {key: picture if isinstance(picture, Image.Image) else picture.image()
+                        for key, picture in pictures.items()}
+        self._names = {key: f"part{index}" for index, key in enumerate(pictures)}
+        self._crops = {key: _visible_box(image) for key, image in self._images.items()}
         self._outlines = {}
-        self.size, self._places = min(
-            filter(None, (self._pack(2**power) for power in range(5, 13))),
-            key=lambda packing: (packing[0][0] * packing[0][1], max(packing[0])))
+        packings = [packing for power in range(5, _LARGEST_SIDE.bit_length()) if (packing := self._pack(2**power))]
+        if not packings:
+            raise ValueError(f"the pictures of {name} do not fit one texture: draw them smaller and use `scale`")
+        self.size, self._places = min(packings, key=lambda packing: math.prod(packing[0]))
 
     def _pack(self, width):
         """Drops the pictures, tallest first, each onto the lowest ledge of a sheet `width` pixels wide."""
@@ -112,10 +115,8 @@ class Sheet:
             y, x = min((int(skyline[x:x + w].max()), int(x)) for x in ledges)
             skyline[x:x + w] = y + h
             places[key] = (x + _GUTTER, y + _GUTTER)
-        height = max(int(skyline.max()), 1)
-        if self.mipmaps:
-            height = 2**math.ceil(math.log2(height))
-        return ((width, height), places) if height <= 4096 else None
+        height = 16 * max(math.ceil(skyline.max() / 16), 1)  # Halves evenly when the renderer reduces it.
+        return ((width, height), places) if height <= _LARGEST_SIDE else None
 
     def region(self, picture):
         """The picture's name in the atlas, and the box of its pixels that the sheet keeps."""
@@ -125,7 +126,7 @@ class Sheet:
         """An octagon around what is visible of the picture, in pixels from the corner of its kept box."""
         key = id(picture)
         if key not in self._outlines:
-            alpha = np.asarray(picture.crop(self._crops[key]).getchannel("A"))
+            alpha = np.asarray(self._images[key].crop(self._crops[key]).getchannel("A"))
             h, w = alpha.shape
             ys, xs = np.nonzero(alpha)
             corners = [(0, 0, 1, 1), (0, h, 1, -1), (w, h, -1, -1), (w, 0, -1, 1)]
@@ -139,17 +140,16 @@ class Sheet:
 
     def save(self, pack):
         page = Image.new("RGBA", self.size)
-        for key, picture in self._pictures.items():
-            page.paste(picture.crop(self._crops[key]), self._places[key])
+        for key, image in self._images.items():
+            page.paste(image.crop(self._crops[key]), self._places[key])
         encoded = io.BytesIO()
         page.save(encoded, "PNG", compress_level=3)
         pack[self.file_name] = encoded.getvalue()
 
     def atlas(self, rig):
         """The atlas file that lists the pictures of `rig`."""
-        reduction = "MipMapLinearNearest" if self.mipmaps else "Linear"
         lines = ["", self.file_name, "size: %d,%d" % self.size, "format: RGBA8888",
-                 f"filter: {reduction},Linear", "repeat: none"]
+                 "filter: Linear,Linear", "repeat: none"]
         for key in dict.fromkeys(map(id, rig.pictures())):
             left, top, right, bottom = self._crops[key]
             size = f"{right - left}, {bottom - top}"
@@ -158,15 +158,15 @@ class Sheet:
         return "\n".join(lines + [""]).encode()
 
 
-def _visible_box(picture):
+def _visible_box(image):
     """The box of the picture's visible pixels with one clear pixel around it, for smooth edges."""
-    left, top, right, bottom = picture.getchannel("A").getbbox() or (0, 0, 1, 1)
+    left, top, right, bottom = image.getchannel("A").getbbox() or (0, 0, 1, 1)
     return left - 1, top - 1, right + 1, bottom + 1
 
 
 @dataclass
 class _Region:
-    picture: Image.Image
+    picture: object
     centre: tuple
     scale: tuple
     angle: float
@@ -186,8 +186,13 @@ class _Region:
         if self.tight:
             outline = sheet.outline(self.picture)
             fan = [corner for i in range(1, len(outline) - 1) for corner in (0, i, i + 1)]
-            _write_mesh(out, name, self.tint, [self._place(left + x, top + y) for x, y in outline],
-                        [(x / w, y / h) for x, y in outline], fan, len(outline))
+            out.byte(_MESH)
+            out.name(name)
+            out.raw(self.tint)
+            out.floats(*(share for x, y in out.each(outline) for share in (x / w, y / h)))
+            out.raw(struct.pack(f">{len(fan)}H", *out.each(fan)))
+            _write_points(out, [self._place(left + x, top + y) for x, y in outline])
+            out.count(len(outline))  # Every point is on the hull.
             return
         out.byte(_REGION)
         out.name(name)
@@ -198,18 +203,6 @@ class _Region:
 def _write_points(out, points):
     out.byte(False)  # The points follow one bone: no weights.
     out.floats(*(value for point in points for value in point))
-
-
-def _write_mesh(out, region, tint, points, uvs, triangles, hull):
-    out.byte(_MESH)
-    out.name(region)
-    out.raw(tint)
-    out.count(len(points))
-    out.floats(*(value for uv in uvs for value in uv))
-    out.count(len(triangles))
-    out.raw(struct.pack(f">{len(triangles)}H", *triangles))
-    _write_points(out, points)
-    out.count(hull)
 
 
 @dataclass

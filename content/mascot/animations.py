@@ -177,7 +177,7 @@ def _drowse(act, keys):
 def _sleeping(act):
     sleep = _drowse(act("close_idle_sleep").curl({0: 1}), {0: 1}).eyes({0: "shut"}).jaw({0: 0.7})
     sleep.squash(cycle(2.8, 0, 0.05)).effect("bubble", 0.2, 2, FRONT, (-330, -900), (470, 700), 0.9)
-    sleep.effect("bubble", 1.2, 2.8, BACK, (-1000, -900), (-480, 560), 0.55)
+    sleep.effect("bubble", 1.2, 2.8, BACK, (-900, -900), (-620, 560), 0.55)
     _breathe(act("close_idle_awake").curl({0: 1}), 3.6, 2).ears(cycle(3.6, 0, -5, 2)).blink(1.9)
 
     (_drowse(act("close_eyes_open").curl({0: 1}), {0: 1, 0.3: 0, 1.3: 0, 1.7: 1})

@@ -126,7 +126,7 @@ def pig_nose(colour):
 
 
 def trunk():
-    return [Piece("nose", "trunk", at=(0, 10))]
+    return [Piece("nose", "trunk", at=(-10, 25), scale=0.92, angle=-6)]
 
 
 def nose_horn(size=1):

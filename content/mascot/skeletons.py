@@ -40,7 +40,7 @@ def mascots(pack):
             files.setdefault(f"skin_{ANIMALS[skin].shape}_{world}", []).append(skin)
     rigs = {name: build(*skins) for name, skins in files.items()}
 
-    sheet = Sheet("mascot", rigs.values(), mipmaps=True)
+    sheet = Sheet("mascot", rigs.values())
     sheet.save(pack)
     for name, rig in rigs.items():
         rig.save(pack, name, sheet)

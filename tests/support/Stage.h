@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,8 @@ class Stage {
   [[nodiscard]] bool waitUntil(const std::function<bool()>& done, float seconds = 30);
   /// Simulated seconds since the stage was made.
   double seconds() const;
-  /// Called after every frame.
-  std::function<void()> afterFrame;
+  /// Called around every frame.
+  std::function<void()> beforeFrame, afterFrame;
 
   // Fingers. Each call takes one frame unless it says more.
   void press(Vec2 at, int finger = 0);
@@ -63,18 +64,14 @@ class Stage {
   /// How many presses and moves fell outside the window, where no child could make them.
   int touchesOutsideWindow() const { return touchesOutside_; }
 
- protected:
-  /// What happens between two frames, besides the engine's own work.
-  virtual void betweenFrames() {}
-
  private:
   void showScene(const RefPtr<Node>& node);
-  Vec2& track(int finger, Vec2 at);
+  void track(int finger, Vec2 at);
 
   std::string folder_;
   std::string fixtures_;
   double start_ = 0;
-  std::vector<Vec2> fingers_;
+  std::map<int, Vec2> fingers_;
   int touchesOutside_ = 0;
 };
 

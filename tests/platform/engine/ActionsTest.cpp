@@ -41,7 +41,12 @@ TEST_F(Actions, FirstApplyOnTheNextFrameAndWaitForTheStage) {
 TEST_F(Actions, EndExactlyOnTheirTargetUnderEveryEase) {
   using Ease = ActionPtr (*)(ActionPtr);
   const Ease eases[] = {
-      sineIn, sineInOut, exponentialOut, backOut, backInOut, bounceOut,
+      sineIn,
+      sineInOut,
+      exponentialOut,
+      backOut,
+      backInOut,
+      bounceOut,
       [](ActionPtr action) { return elasticOut(std::move(action), 0.4f); },
       [](ActionPtr action) { return easeInOut(std::move(action), 0.5f); },
   };
@@ -50,8 +55,8 @@ TEST_F(Actions, EndExactlyOnTheirTargetUnderEveryEase) {
     node->setScale(0.37f);
     node->setRotation(350);
     node->setOpacity(255);
-    node->runAction(ease(spawn(jumpTo(0.33f, {123.456f, 0.7f}, 50, 3), scaleTo(0.33f, 1.1f), rotateTo(0.33f, 0.3f),
-                               fadeTo(0.2f, 77), tintTo(0.33f, {1, 2, 3}))));
+    node->runAction(ease(spawn(jumpTo(0.33f, {123.456f, 0.7f}, 50, 3), scaleTo(0.33f, 1.1f),
+                               rotateTo(0.33f, 0.3f), fadeTo(0.2f, 77), tintTo(0.33f, {1, 2, 3}))));
     stage.wait(0.4f);
     EXPECT_EQ(node->getPosition(), Vec2(123.456f, 0.7f));
     EXPECT_EQ(node->getScale(), 1.1f);

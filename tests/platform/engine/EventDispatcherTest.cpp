@@ -31,7 +31,9 @@ class Ear : public Node {
   void onKeyReleased(Key) override { heard_.push_back(fmt::format("{} key", name_)); }
 
  private:
-  void hear(std::string_view what, const Touch& touch) { heard_.push_back(fmt::format("{} {}{}", name_, what, touch.id)); }
+  void hear(std::string_view what, const Touch& touch) {
+    heard_.push_back(fmt::format("{} {}{}", name_, what, touch.id));
+  }
 
   char name_;
   std::vector<std::string>& heard_;

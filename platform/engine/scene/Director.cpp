@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/MainQueue.h"
@@ -25,6 +26,7 @@ void Director::step() {
   if (!animating_) return;
   EventDispatcher::instance().cancelOrphans();
   Agenda::stepAll(kFrameSeconds);
+  Audio::instance().update();
   if (leaving_) stepTransition();
   if (next_) switchScene();
   releaseKept();

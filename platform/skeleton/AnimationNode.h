@@ -8,10 +8,15 @@
 
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace skeleton {
 
 class Player;
 class Pose;
+struct Rig;
 
 /// Shows a skeleton and plays its animations, for as long as it is on stage. Playing is not an action.
 ///
@@ -78,19 +83,19 @@ class AnimationNode : public engine::Node {
   void draw(engine::Renderer& renderer, const engine::Affine& toWorld) override;
 
  private:
-  struct Asset;
-
   /// The pose is worked out only when somebody looks.
   const Pose& pose() const;
   void start(int track, std::string_view animation, bool loops, std::function<void()> onComplete);
-  void beginMix();
+  void tracksWillChange();
 
   std::string skeletonFile_;
   std::string atlasFile_;
-  std::shared_ptr<const Asset> asset_;
+  const Rig* rig_ = nullptr;
+  std::vector<engine::RefPtr<engine::Texture>> pages_;
   std::unique_ptr<Player> player_;
   std::unique_ptr<Pose> pose_;
   mutable bool poseIsStale_ = true;
+  bool hasMoved_ = false;
   float mixDuration_ = 0;
   float mixSecondsLeft_ = 0;
 };

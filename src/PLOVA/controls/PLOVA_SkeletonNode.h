@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "PLOVA/Prelude.h"
+#include "PLOVA/Selector.h"
 #include "skeleton/AnimationNode.h"
 
 namespace fennimo {
@@ -12,7 +12,7 @@ namespace fennimo {
 /// An animated skeleton that the child can touch. It follows one finger at a time.
 class PLOVA_SkeletonNode : public Node {
  public:
-  using Selector = std::function<void(PLOVA_SkeletonNode* sender)>;
+  using Handler = Selector<PLOVA_SkeletonNode>;
 
   /// From a binary or JSON skeleton and its atlas. A `touchFree` node never hears a touch.
   PLOVA_SkeletonNode(std::string skeletonFile, std::string atlasFile, bool touchFree = false);
@@ -26,9 +26,9 @@ class PLOVA_SkeletonNode : public Node {
   void setMirrored(bool mirrored) { skeleton_->setScaleX(mirrored ? -1 : 1); }
   bool isMirrored() const { return skeleton_->getScaleX() < 0; }
 
-  void setSelectorPressed(Selector selector) { pressed_ = std::move(selector); }
-  void setSelectorReleased(Selector selector) { released_ = std::move(selector); }
-  void setSelectorCancelled(Selector selector) { cancelled_ = std::move(selector); }
+  void setSelectorPressed(Handler handler) { pressed_ = std::move(handler); }
+  void setSelectorReleased(Handler handler) { released_ = std::move(handler); }
+  void setSelectorCancelled(Handler handler) { cancelled_ = std::move(handler); }
 
   /// From the press until the finger lifts or first leaves the skeleton.
   bool getIsPressed() const { return isPressed_; }
@@ -64,13 +64,12 @@ class PLOVA_SkeletonNode : public Node {
   virtual void eventCancelledInternal(const Touch&) {}
 
  private:
-  void notify(Selector selector);
   void forgetTouch();
 
   RefPtr<skeleton::AnimationNode> skeleton_;
-  Selector pressed_;
-  Selector released_;
-  Selector cancelled_;
+  Handler pressed_;
+  Handler released_;
+  Handler cancelled_;
   int currTouchId_ = kNoTouch;
   bool touchFree_;
   bool isPressed_ = false;

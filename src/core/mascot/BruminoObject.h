@@ -68,6 +68,7 @@ class BruminoObject : public PLOVA_SkeletonNode {
   void start(BruminoInput idleState);
   void enter(const BruminoState& state);
   void perform(const BruminoState& state);
+  void idle();
   void glance(BruminoInput eyes);
   void turnEyesTo(Vec2 finger);
   void leanMuzzleTo(Vec2 finger);
@@ -76,9 +77,9 @@ class BruminoObject : public PLOVA_SkeletonNode {
   const BruminoState* state_ = nullptr;
   const BruminoState* oldState_ = nullptr;
   std::deque<BruminoInput> nextInputsList_;
-  std::optional<float> idleCountdown_;      ///< Frames to the next random expression; drawn when needed.
-  std::optional<double> lastEyesUpdateAt_;  ///< Clock seconds.
-  RefPtr<Node> actionNode_;                 ///< Keeps the face's timer apart from the page's actions.
+  std::optional<float> idleCountdown_;  ///< Frames to the next random expression; drawn when needed.
+  std::optional<long long> lastEyesUpdateMs_;
+  RefPtr<Node> actionNode_;  ///< Keeps the face's timer apart from the page's actions.
   int trackedTouchId_ = kNoTouch;
   int idPercorso_ = 0;
   bool randomIdleEnabled_ = true;

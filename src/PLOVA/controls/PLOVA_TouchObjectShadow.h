@@ -1,0 +1,21 @@
+#pragma once
+
+#include "PLOVA/controls/PLOVA_TouchObject.h"
+
+namespace fennimo {
+
+/// A touch object that can cast a drop shadow: the copy of a picture that follows the finger in a drag.
+class PLOVA_TouchObjectShadow : public PLOVA_TouchObject {
+ public:
+  using PLOVA_TouchObject::PLOVA_TouchObject;
+
+  /// Fades the shadow in, a little right of and below the picture.
+  void showShadow();
+  /// Null until first shown.
+  Sprite* getShadow() const { return shadow_; }
+
+ private:
+  RefPtr<Sprite> shadow_;
+};
+
+}  // namespace fennimo

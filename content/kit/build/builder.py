@@ -35,7 +35,7 @@ def build(roots, out, only, workers):
                 else:
                     to_run.append(name)
         if to_run:
-            errors += _run({name: recipes[name] for name in to_run}, results, roots, workers, store)
+            errors += _run({name: recipes[name] for name in to_run}, results, roots, sources.imports, workers, store)
 
         files = _gather(results, store, errors)
         changed = _place(files, before["files"], out, store)
@@ -60,14 +60,17 @@ def _is_current(result, source_hash, placed, present):
             and all(file in present and placed.get(file) == blob for file, blob in result["files"]))
 
 
-def _run(recipes, results, roots, workers, store):
+def _run(recipes, results, roots, imports, workers, store):
     from kit.build.runner import run_recipes  # only now: a build with nothing to do should not pay for it
 
     errors = []
     for name, files, keys, failures in run_recipes(recipes, roots, workers):
         if not failures:
             results[name] = {"hash": recipes[name], "files": files, "keys": keys}
-            store.remember(results[name])
+            if Sources(roots, imports).hash_of(name) == recipes[name]:
+                store.remember(results[name])
+            else:
+                results[name]["hash"] = None  # edited while it ran: neither version may claim the result
             continue
         errors.append(f"{name}: {len(failures)} failed\n{failures[0]}")
         kept = results.get(name, {"files": [], "keys": []})

@@ -14,6 +14,7 @@ from kit.recipe import Pack, jobs_of
 def run_recipes(names, roots, workers):
     """Yields (name, files, keys, errors) for each recipe as its last job ends."""
     sys.path[:0] = map(str, roots)
+    sys.dont_write_bytecode = True  # Python would miss an edit made within the second and of the same length
     progress = _Progress()
     with ProcessPoolExecutor(workers, multiprocessing.get_context("fork")) as pool:
         running = {pool.submit(_guarded, _count_jobs, name): (name, None) for name in names}

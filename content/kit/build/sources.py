@@ -23,10 +23,10 @@ class Sources:
         paths = [path for path in sorted(root.glob("*/*.py")) if path.parent.name != "kit"]
         names = [f"{path.parent.name}/{path.stem}" for path in paths
                  if re.search(rb"^@recipe\b", path.read_bytes(), re.MULTILINE)]
-        return {name: self._closure_hash(name.replace("/", ".")) for name in names}
+        return {name: self.hash_of(name) for name in names}
 
-    def _closure_hash(self, module):
-        hashes, waiting = {}, [module]
+    def hash_of(self, recipe):
+        hashes, waiting = {}, [recipe.replace("/", ".")]
         while waiting:
             name = waiting.pop()
             if name not in self._modules:

@@ -1,0 +1,96 @@
+"""The effects of the framework, the templates and the pages. Most names are Italian."""
+
+from kit.recipe import recipe
+from kit.sound import effects as fx
+from kit.sound.music import bell, drum, marimba, melody
+from kit.sound.synth import hertz, mix, noise, silence, vocal
+
+SCALE = [hertz(note) for note in "C5 D5 E5 G5 A5 C6".split()]
+
+
+def numbered(pattern, make, values, first=1):
+    """A family such as "crunch1", "crunch2": one sound a value."""
+    return {pattern.format(number): lambda value=value: make(value) for number, value in enumerate(values, first)}
+
+
+EFFECTS = {
+    # Buttons, panels and the curtain
+    "tap2_fase1": lambda: fx.pop(420).at_volume(0.6),
+    "tap2_fase2": lambda: fx.pop(620).at_volume(0.6),
+    "tap": lambda: fx.knock(520).at_volume(0.6),
+    "pong": lambda: marimba(784, 0).at_volume(0.5),
+    "boing": fx.boing,
+    "transition": lambda: fx.whoosh(0.9).at_volume(0.5),
+    "flip": lambda: fx.whoosh(0.3, (700, 2400)).at_volume(0.6),
+    "flipcard": lambda: (fx.whoosh(0.14, (1200, 3000)) + fx.click(900)).at_volume(0.6),
+    "sole": lambda: fx.chime("G5 C6 E6", 0.06),  # sun: the magic border comes on
+
+    # Moves and their results
+    "detach": lambda: fx.pop(360),
+    "attach": lambda: fx.knock(420) * 0.7 & melody("G5 C6", marimba, 0.08),
+    "wrong": fx.oops,
+    "color_ok": lambda: fx.pop(480) & fx.chime(". E6", 0.05) * 0.5,
+    "coin": lambda: fx.chime("B5 E6", 0.07).at_volume(0.7),
+    "ding": lambda: bell(hertz("E6")).at_volume(0.7),
+    "ding2": lambda: bell(hertz("C6")).at_volume(0.7),
+    "chimes": lambda: fx.chime("C6 D6 E6 G6 A6 C7", 0.07),
+    "GlitterShort": fx.sparkle,
+    "pop": fx.pop,
+    "puff": fx.puff,
+    "tic": lambda: fx.click(1400).at_volume(0.5),
+    "tuc": lambda: fx.knock(300),
+    "jump": lambda: fx.slide(300, 800, 0.22).at_volume(0.7),
+    "slide_whistle": lambda: fx.slide(1100, 420, 0.6).at_volume(0.6),
+    "slide_whistle_up": lambda: fx.slide(420, 1100, 0.5).at_volume(0.6),
+    "saltello_boing": lambda: fx.boing(300, 0.3),  # a hop
+    "volo": lambda: fx.whoosh(0.7).throbbing(11, 0.6).at_volume(0.7),  # flight
+    "splash": fx.splash,
+    "terremoto": lambda: fx.rumble(1.8),  # earthquake
+    "flames": lambda: (noise(10.25, 300, 1.5) * 0.5 & fx.rustle(10.15, 1800) * 0.35).seamless().at_volume(0.4),
+    "neve_down": lambda: fx.puff(0.6) & fx.thud(90) * 0.6,  # snow falls
+    "Bongo": lambda: melody("G3 D4 D4 G3", drum, 0.12),
+    **numbered("cunetta_up_{}", marimba, SCALE[:4], first=0),  # a bump on the way
+    **numbered("squish_{}", fx.squish, (260, 310, 370, 440)),
+    **numbered("crunch{}", lambda band: fx.munch(2, band), (1500, 2100)),
+    **numbered("Pioggia_Boing{}", lambda pitch: fx.boing(pitch / 2, 0.35), SCALE),
+
+    # The celebration
+    "wow": lambda: mix(*((lag, vocal("uaau", [pitch, pitch * 1.6, pitch * 1.5, pitch], 0.9))
+                         for lag, pitch in ((0, 330), (0.04, 392), (0.07, 294)))).echoing().at_volume(0.7),
+    "yuppy": lambda: vocal("iu", [440, 520], 0.18) + silence(0.05) + vocal("ii", [660, 820, 700], 0.45),
+    "trombe": fx.fanfare,  # trumpets
+    "applausi": lambda: fx.applause(3).at_volume(0.7),
+    **numbered("fireworks_{}", lambda pitch: fx.burst(pitch * 0.7) & bell(pitch * 2, 0) * 0.3, SCALE[:4]),
+
+    # Farm and jungle
+    "tractor": lambda: fx.motor(2.2, 62, 9),
+    "tractor_runner": lambda: (fx.motor(3, 70, 11) & fx.honk(300) * 0.4).at_volume(0.7),
+    "trattore_crash": lambda: fx.thud() & fx.boing(150) * 0.6 & fx.rustle(0.25, 900) * 0.4,
+    "tacchino": fx.gobble,  # turkey
+    "aquila": lambda: fx.screech().at_volume(0.5),  # eagle
+    "Pulcino_Boing": lambda: (fx.boing(340, 0.28) & fx.chirp(times=1) * 0.4).at_volume(0.7),  # chick
+    "sportello1": lambda: fx.click(700) + fx.whoosh(0.12) * 0.5 + fx.knock(260),  # hatch
+    "pesca": lambda: fx.whoosh(0.3) * 0.6 + fx.splash(0.6),  # fishing
+    "enterOggettiCariola": lambda: fx.knock(380) & fx.pop(520) * 0.6,  # into the barrow
+    **numbered("pecora{}", fx.bleat, (300, 360, 430)),  # sheep
+
+    # Restaurant
+    "minipimer": lambda: (fx.motor(1.8, [120, 210, 230, 220, 150], 40) & fx.bubbles(1.5) * 0.3).at_volume(0.7),  # blender
+    "enterMinipimer": lambda: fx.slide(800, 400, 0.18) * 0.5 + fx.bubbles(0.15),
+    "enterPiattiVassoio": lambda: (fx.click(1900) & bell(1760, 0) * 0.5).at_volume(0.6),  # a plate on the tray
+    "enterTrash": lambda: fx.rustle(0.15, 1500) * 0.6 + fx.thud(140),
+
+    # Numbers
+    "Muletto": lambda: fx.motor(3, [90, 120, 125, 125], 25),  # forklift
+    "Pinguino_Boing": lambda: fx.boing(280, 0.35),
+    **numbered("Pinguino_Cade_{}", lambda pitch: vocal("uiiu", [pitch, pitch * 1.2, pitch * 0.6], 0.5) + fx.thud(150),
+               (620, 720, 820)),  # a penguin falls
+}
+
+BATCHES = 4
+
+
+@recipe(each=range(BATCHES))
+def effects(pack, batch):
+    for name in list(EFFECTS)[batch::BATCHES]:
+        pack[f"{name}.mp3"] = EFFECTS[name]()

@@ -1,6 +1,5 @@
 #pragma once
 
-#define GLM_FORCE_CTOR_INIT
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <optional>

@@ -11,6 +11,9 @@
 namespace engine {
 class Sprite;
 }
+namespace pugi {
+class xml_document;
+}
 
 namespace fennimo {
 
@@ -25,6 +28,9 @@ class PLOVA_AdvManager {
   void loadPLOVA_Adv();
   void loadPLOVA_Store();
   void loadPLOVA_Banner();
+  // True from the request until the list's pictures have been fetched.
+  bool getIsLoadingAdvData() const { return isLoadingAdvData_; }
+  bool getIsLoadingStoreData() const { return isLoadingStoreData_; }
 
   /// Arms the simplified parental gate when it equals the app's own code.
   int getConfigCode() const { return configCode_; }
@@ -41,16 +47,36 @@ class PLOVA_AdvManager {
   engine::RefPtr<engine::Sprite> loadCurrentAdvImage();
   /// Whether the store list and all its pictures are cached. If not, the list will be fetched anew.
   bool checkStoreImagesAndSetUDEF();
+  /// The path of the store list of the interface's language, whether or not it has been fetched.
+  static std::string getStoreFilename();
   /// The banner that the promotion popup shows, or null.
   const PLOVA_Banner* getCurrentBanner() const { return currentBanner_ ? &*currentBanner_ : nullptr; }
   /// Fetches the current banner's picture, if it is missing.
   void startUpdateBanner();
 
  private:
+  /// Null when the request failed or the answer is not XML.
+  using Answer = const pugi::xml_document*;
+
+  void onHttpRequestConfigCompleted(Answer answer);
+  void onHttpRequestAdvCompleted(Answer answer);
+  void onHttpRequestStoreCompleted(Answer answer);
+  void onHttpRequestBannerCompleted(Answer answer);
+  void loadAdvList();
+  void loadBannerList();
+  void loadAdvImagesAsync();
+  void loadStoreImagesAsync();
+  void loadBannerImageAsync();
+
+  std::vector<PLOVA_Adv> listAdv_;
   std::optional<PLOVA_Banner> currentBanner_;
+  bool isLoadingAdvData_ = false;
+  bool isLoadingStoreData_ = false;
+  bool isLoadingBannerImage_ = false;
   int configCode_ = 0;
   int configValue_ = 5;
   int configSequenceCount_ = 2;
+  int configDebugMode_ = 0;
   bool configTrackEnabled_ = false;
 };
 

@@ -4,7 +4,7 @@ namespace engine {
 
 /// How drawn pixels (the source, always premultiplied) mix with those already there.
 struct BlendFunc {
-  /// The numbers are OpenGL's, which is how particle files give them.
+  /// The numbers are OpenGL's.
   enum Factor {
     Zero = 0,
     One = 1,

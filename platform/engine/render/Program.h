@@ -27,11 +27,14 @@ class Program {
   void setUniform(const std::string& name, const Affine& value);
 
  private:
-  friend class Renderer;
+  friend class Batch;
+  /// Where the vertex shader's attributes are bound.
+  enum Attribute : unsigned { kPosition, kUv, kColor };
   using Value = std::variant<float, Color, Affine>;
 
   /// Makes the program current and sends the uniforms that have changed. False if it does not compile.
   bool use();
+  void compile();
 
   std::string vertexSource_;
   std::string fragmentSource_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/base/Color.h"
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+class Batch;
 class Canvas;
 class Image;
 class Program;
@@ -34,12 +36,12 @@ class Renderer {
 
   /// Has `draw` make a frame of `size` pixels, on black.
   void drawFrame(Size size, const std::function<void()>& draw);
-  /// The last frame's pixels.
+  /// The last frame's pixels, unless a window has shown them since.
   Image readFrame();
   /// Waits until the pixels are really there, for timing.
   void finish();
   /// The draw calls of the last frame.
-  int drawCalls() const;
+  int drawCalls() const { return drawCalls_; }
 
   /// Draws all of `texture` over `rect`.
   void drawTexture(Texture& texture, const Rect& rect, const Affine& toWorld, Color tint = kWhite);
@@ -64,12 +66,26 @@ class Renderer {
 
  private:
   friend class RenderTexture;
-  class Backend;
 
-  void drawInto(Canvas& canvas, const std::function<void()>& draw);
+  /// What is being drawn into, and through which clips.
+  struct Target {
+    Canvas* canvas = nullptr;  ///< Null for the window.
+    Size size;
+    std::optional<Rect> scissor;
+    int masks = 0;  ///< Each has one bit of the stencil buffer, from the lowest.
+  };
+
+  /// Draws what waits, then turns to `target`.
+  void setTarget(const Target& target);
+  void drawInto(const Target& target, const std::function<void()>& draw);
   void drawCanvas(Canvas& canvas, const Affine& toWorld, Color tint);
+  Image readPixels(const Target& target);
 
-  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<Batch> batch_;
+  Target target_;
+  Target frame_;
+  std::unique_ptr<Canvas> frameCanvas_;  ///< Takes the frames when there is no window.
+  int drawCalls_ = 0;
 };
 
 }  // namespace engine

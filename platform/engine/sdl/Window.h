@@ -36,11 +36,10 @@ class Window {
   void drawFrame();
 
  private:
-  Window(SDL_Window* window, void* context);
+  explicit Window(SDL_Window* window);
   void handleInput(const SDL_Event& event);
 
   SDL_Window* window_;
-  void* context_;
   Size size_;
   bool minimised_ = false;
 };

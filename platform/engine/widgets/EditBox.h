@@ -14,7 +14,9 @@ class Label;
 /// return key ends it, as does hiding, disabling or removing the box.
 class EditBox : public Node, public TextInput {
  public:
+  /// `create` gives null on a system without any font.
   EditBox(Size size, const std::string& backgroundFile);
+  bool init() override;
 
   const std::string& getText() const { return text_; }
   void setText(std::string text);

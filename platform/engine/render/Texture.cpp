@@ -1,0 +1,12 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/TextureStore.h"
+
+namespace engine {
+
+Texture::Texture(Image image)
+    : size_(image.size()), store_(std::make_unique<TextureStore>(std::move(image))) {}
+
+Texture::~Texture() = default;
+
+}  // namespace engine

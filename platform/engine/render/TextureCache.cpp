@@ -1,0 +1,23 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Immortal.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+TextureCache& TextureCache::instance() { return immortal<TextureCache>(); }
+
+RefPtr<Texture> TextureCache::get(const std::string& file) {
+  if (const auto found = textures_.find(file); found != textures_.end()) return found->second;
+  auto image = Image::load(file);
+  if (!image) return nullptr;
+  auto texture = create<Texture>(std::move(*image));
+  if (texture) textures_[file] = texture;
+  return texture;
+}
+
+void TextureCache::removeUnused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second->owners() == 1; });
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// The pixels of a texture: in memory until there is a graphics context, then only there.
+class TextureStore {
+ public:
+  explicit TextureStore(Image image);
+  /// Room for pixels that are going to be drawn. It needs the context.
+  TextureStore(int width, int height);
+  ~TextureStore();
+  TextureStore(const TextureStore&) = delete;
+  TextureStore& operator=(const TextureStore&) = delete;
+
+  unsigned id() const { return id_; }
+  bool isOpaque() const { return opaque_; }
+  /// The part outside which all is transparent, in fractions from the top-left corner.
+  const Rect& visiblePart() const { return visiblePart_; }
+
+  /// Makes this the texture that is drawn with. Mipmaps cost a third more memory and a fifth more drawing
+  /// time on a software renderer, so they are made and used only for drawing it `minified`.
+  void bind(bool minified);
+
+ private:
+  void allocate(int width, int height, const Color* pixels);
+  void upload();
+
+  Image waiting_;
+  Rect visiblePart_{{0, 0}, {1, 1}};
+  unsigned id_ = 0;
+  bool opaque_ = false;
+  bool hasMipmaps_ = false;
+  bool minified_ = false;
+};
+
+}  // namespace engine

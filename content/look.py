@@ -54,7 +54,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("command", choices=("sheet", "find"))
     parser.add_argument("items", nargs="+", metavar="FILE|WORD")
-    parser.add_argument("-o", "--out", type=Path, help="the PNG to write; without it, `find` only lists names")
+    parser.add_argument("-o", "--out", type=Path,
+                        help="the PNG to write; without it, `find` only lists names")
     parser.add_argument("-c", "--columns", type=int)
     args = parser.parse_args()
     if args.command == "sheet" and not args.out:

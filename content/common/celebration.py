@@ -13,7 +13,8 @@ COLOURS = (*RAINBOW, PINK, TEAL, RAINBOW[0])
 
 @drawing(64, 100)
 def balloon(p, colour):
-    p.stroke(curve((0, 26), (3, 17), (-3, 9), (1, 2)), WHITE, 1.3).fill(regular(0, 24.5, 4.5, 3, 1), colour.dark())
+    p.stroke(curve((0, 26), (3, 17), (-3, 9), (1, 2)), WHITE, 1.3)
+    p.fill(regular(0, 24.5, 4.5, 3, 1), colour.dark())
     body = blob((0, 27), (20, 42), (29, 68), (20, 91), (0, 98), (-20, 91), (-29, 68), (-20, 42))
     p.fill(body, Gradient(colour.light(0.3), colour), colour.dark(), 1)
     p.fill(ellipse(-13, 81, 5, 9).rotated(-32, about=(-13, 81)), WHITE.alpha(0.65))
@@ -59,7 +60,7 @@ SETS = {
     "cake_": library("birthday-cake shortcake cupcake pie pancakes custard"),
     "cookies_": library("cookie doughnut pretzel waffle croissant moon-cake"),
     "dolci": library("lollipop candy cupcake doughnut soft-ice-cream"),
-    "drink_": library("beverage-box cup-with-straw glass-of-milk bubble-tea teacup-without-handle baby-bottle"),
+    "drink_": library("beverage-box cup-with-straw glass-of-milk bubble-tea tropical-drink baby-bottle"),
     "fiori": library("sunflower tulip hibiscus blossom cherry-blossom"),
     "food_": library("pizza hamburger spaghetti sandwich taco french-fries"),
     "fossile": library("spiral-shell bone t-rex sauropod tooth"),

@@ -33,6 +33,7 @@ def noises(pack):
         "drinking_2": gulp(2, 240) + BREATH + vocal("aa", [520, 380], 0.35) * 0.7,
     }
     for number, pitch in enumerate((120, 150, 100), 1):
-        table[f"burp_{number}"] = vocal("oau", [pitch, pitch * 1.2, pitch * 0.8], 42 / pitch).throbbing(40, 0.7)
+        burp = vocal("oau", [pitch, pitch * 1.2, pitch * 0.8], 42 / pitch)
+        table[f"burp_{number}"] = burp.throbbing(40, 0.7)
     for name, sound in table.items():
         pack[f"sound_pimbo_{name}.mp3"] = sound.at_volume(0.75)

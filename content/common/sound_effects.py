@@ -10,7 +10,8 @@ SCALE = [hertz(note) for note in "C5 D5 E5 G5 A5 C6".split()]
 
 def numbered(pattern, make, values, first=1):
     """A family such as "crunch1", "crunch2": one sound a value."""
-    return {pattern.format(number): lambda value=value: make(value) for number, value in enumerate(values, first)}
+    return {pattern.format(number): lambda value=value: make(value)
+            for number, value in enumerate(values, first)}
 
 
 EFFECTS = {
@@ -46,7 +47,8 @@ EFFECTS = {
     "volo": lambda: fx.whoosh(0.7).throbbing(11, 0.6).at_volume(0.7),  # flight
     "splash": fx.splash,
     "terremoto": lambda: fx.rumble(1.8),  # earthquake
-    "flames": lambda: (noise(10.25, 300, 1.5) * 0.5 & fx.rustle(10.15, 1800) * 0.35).seamless().at_volume(0.4),
+    "flames": lambda: (noise(10.25, 300, 1.5) * 0.5
+                       & fx.rustle(10.15, 1800) * 0.35).seamless().at_volume(0.4),
     "neve_down": lambda: fx.puff(0.6) & fx.thud(90) * 0.6,  # snow falls
     "Bongo": lambda: melody("G3 D4 D4 G3", drum, 0.12),
     **numbered("cunetta_up_{}", marimba, SCALE[:4], first=0),  # a bump on the way
@@ -75,15 +77,16 @@ EFFECTS = {
     **numbered("pecora{}", fx.bleat, (300, 360, 430)),  # sheep
 
     # Restaurant
-    "minipimer": lambda: (fx.motor(1.8, [120, 210, 230, 220, 150], 40) & fx.bubbles(1.5) * 0.3).at_volume(0.7),  # blender
+    "minipimer": lambda: fx.motor(1.8, [120, 210, 230, 220, 150], 40),  # blender
     "enterMinipimer": lambda: fx.slide(800, 400, 0.18) * 0.5 + fx.bubbles(0.15),
-    "enterPiattiVassoio": lambda: (fx.click(1900) & bell(1760, 0) * 0.5).at_volume(0.6),  # a plate on the tray
+    "enterPiattiVassoio": lambda: (fx.click(1900) & bell(1760, 0) * 0.5).at_volume(0.6),  # plates
     "enterTrash": lambda: fx.rustle(0.15, 1500) * 0.6 + fx.thud(140),
 
     # Numbers
     "Muletto": lambda: fx.motor(3, [90, 120, 125, 125], 25),  # forklift
     "Pinguino_Boing": lambda: fx.boing(280, 0.35),
-    **numbered("Pinguino_Cade_{}", lambda pitch: vocal("uiiu", [pitch, pitch * 1.2, pitch * 0.6], 0.5) + fx.thud(150),
+    **numbered("Pinguino_Cade_{}",
+               lambda pitch: vocal("uiiu", [pitch, pitch * 1.2, pitch * 0.6], 0.5) + fx.thud(150),
                (620, 720, 820)),  # a penguin falls
 }
 

@@ -48,7 +48,8 @@ VICTORY = (140, marimba, bell, OOMPAH, "C F G C C F G C", """
 def arrange(tempo, first_lead, second_lead, accompaniment, chords, tune):
     step, chords, bars = 30 / tempo, chords.split(), tune.split("|")
     half, seconds = len(bars) // 2, len(bars) * 8 * step
-    low, middle, beat = (" ".join(bar.format(*CHORDS[chord].split()) for chord in chords) for bar in accompaniment)
+    low, middle, beat = (" ".join(bar.format(*CHORDS[chord].split()) for chord in chords)
+                         for bar in accompaniment)
     lead = mix((0, melody(" ".join(bars[:half]), first_lead, step)),
                (seconds / 2, melody(" ".join(bars[half:]), second_lead, step)))
     return mix((0, lead.echoing(step * 1.5, 0.16)), (0, melody(low, bass, step) * 0.6),

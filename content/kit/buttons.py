@@ -22,21 +22,27 @@ SYMBOLS = {
     "minus": [(line((-27, 0), (27, 0)), 18)],
     "info": [circle(0, 27, 10), (line((0, 2), (0, -28)), 18)],
     "help": [circle(0, -32, 8), (curve((-17, 20), (-9, 31), (8, 31), (17, 18), (3, 3), (0, -9)), 14)],
-    "home": [polygon((-42, 0), (0, 40), (42, 0), corner=7), rect(-27, -33, 27, 8, 5), None, rect(-8, -40, 8, -6, 6)],
+    "home": [polygon((-42, 0), (0, 40), (42, 0), corner=7), rect(-27, -33, 27, 8, 5), None,
+             rect(-8, -40, 8, -6, 6)],
     "again": [(arc(0, -2, 27, 60, 345), 13), regular(20, 18, 21, 3, 5, angle=-35)],
     "sound": [_SPEAKER, (arc(2, 0, 17, -42, 42) + arc(2, 0, 33, -46, 46), 8)],
     "mute": [_SPEAKER, (line((15, -11), (36, 11)) + line((15, 11), (36, -11)), 8)],
-    "music": [circle(-22, -23, 13), circle(18, -16, 13), (line((-13, -23), (-13, 25), (27, 32), (27, -16)), 8),
+    "music": [circle(-22, -23, 13), circle(18, -16, 13),
+              (line((-13, -23), (-13, 25), (27, 32), (27, -16)), 8),
               (line((-11, 21), (25, 27)), 12)],
     "settings": [_COG, None, circle(0, 0, 13)],
-    "lock": [rect(-28, -35, 28, 8, 8), (arc(0, 15, 17, -30, 210), 9), None, circle(0, -9, 7), box(0, -17, 6, 16, 3)],
+    "lock": [rect(-28, -35, 28, 8, 8), (arc(0, 15, 17, -30, 210), 9), None, circle(0, -9, 7),
+             box(0, -17, 6, 16, 3)],
     "download": [(_ARROW.rotated(-90).scaled(0.75).moved(0, 11), 14), (line((-28, -30), (28, -30)), 12)],
     "camera": [rect(-38, -27, 38, 22, 9), rect(-16, 10, 16, 33, 6), None, circle(0, -2, 16)],
-    "bin": [polygon((-26, 16), (-20, -37), (20, -37), (26, 16), corner=6), box(0, 25, 62, 9, 4), box(0, 32, 22, 12, 5),
+    "bin": [polygon((-26, 16), (-20, -37), (20, -37), (26, 16), corner=6), box(0, 25, 62, 9, 4),
+            box(0, 32, 22, 12, 5),
             None, box(-8, -10, 6, 34, 3), box(8, -10, 6, 34, 3)],
-    "magic": [(line((-29, -29), (2, 2)), 12), star(14, 14, 29), star(-23, 23, 13, 4, 0.4), star(24, -25, 11, 4, 0.4)],
+    "magic": [(line((-29, -29), (2, 2)), 12), star(14, 14, 29), star(-23, 23, 13, 4, 0.4),
+              star(24, -25, 11, 4, 0.4)],
     "mail": [box(0, 0, 76, 54, 8), None, polygon((-40, 24), (0, -9), (40, 24), (40, 32), (0, -1), (-40, 32))],
-    "book": [polygon((side * 3, -32), (side * 38, -24), (side * 38, 31), (side * 3, 23), corner=6) for side in (-1, 1)],
+    "book": [polygon((side * 3, -32), (side * 38, -24), (side * 38, 31), (side * 3, 23), corner=6)
+             for side in (-1, 1)],
     "star": [star(0, -2, 44)],
     "heart": [heart(0, -2, 37)],
 }
@@ -59,7 +65,8 @@ def symbol(name, size, colour=WHITE):
 
 
 def button(face=None, size=200, colour=ORANGE, width=None, corner=0.5):
-    """A glossy button `size` high. `face` is a symbol's name or a picture; `corner` is a share of the height."""
+    """A glossy button `size` high. `face` is a symbol's name or a picture; `corner` is a share of the
+    height."""
     width = width or size
     picture = Picture(width, size)
 
@@ -83,7 +90,8 @@ def panel(width, height, colour=ORANGE, paper=CREAM, corner=48, border=16):
     picture = Picture(width, height)
     picture.fill(rect(1, 1, width - 1, height - 1, corner), colour.dark(0.25))
     picture.fill(rect(1, 1 + border * 0.35, width - 1, height - 1, corner), colour)
-    return picture.fill(rect(border, border * 1.3, width - border, height - border, corner - border * 0.8), paper)
+    return picture.fill(rect(border, border * 1.3, width - border, height - border, corner - border * 0.8),
+                        paper)
 
 
 def plank(width, height, colour=WOOD):
@@ -91,7 +99,8 @@ def plank(width, height, colour=WOOD):
     picture, unit = Picture(width, height), min(width, height)
     picture.solid(rect(5, 5, width - 5, height - 5, unit * 0.12), colour, 4)
     for start, end, level in ((0.12, 0.5, 0.74), (0.45, 0.88, 0.5), (0.18, 0.62, 0.26)):
-        grain = curve(picture.at(start, level), picture.at((start + end) / 2, level + 0.02), picture.at(end, level))
+        grain = curve(picture.at(start, level), picture.at((start + end) / 2, level + 0.02),
+                      picture.at(end, level))
         picture.stroke(grain, colour.dark(0.1), max(2, unit * 0.015))
     inset = unit * 0.12 + 4
     for x in (inset, width - inset):

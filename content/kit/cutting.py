@@ -43,7 +43,8 @@ def _rimmed(picture, colour, width):
 def _piece(picture):
     """What is drawn on a picture, cropped to even sides so that its centre is a whole pixel."""
     left, bottom, right, top = picture.ink_bounds
-    return Piece(picture.cropped(left, bottom, right + (right - left) % 2, top + (top - bottom) % 2), left, bottom)
+    return Piece(picture.cropped(left, bottom, right + (right - left) % 2, top + (top - bottom) % 2), left,
+                 bottom)
 
 
 def cut(picture, shapes, rim=WHITE, width=4):
@@ -55,7 +56,8 @@ def cut(picture, shapes, rim=WHITE, width=4):
 def tiles(width, height, columns, rows):
     """Plain rectangles, in reading order."""
     w, h = width / columns, height / rows
-    return [rect(c * w, r * h, (c + 1) * w, (r + 1) * h) for r in reversed(range(rows)) for c in range(columns)]
+    return [rect(c * w, r * h, (c + 1) * w, (r + 1) * h) for r in reversed(range(rows))
+            for c in range(columns)]
 
 
 _KNOB = curve((-0.2, 0), (-0.09, 0.008), (-0.065, 0.05), (-0.115, 0.14), (-0.075, 0.215), (0, 0.235),

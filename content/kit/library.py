@@ -29,7 +29,8 @@ def _load(name):
     library = _library()
     entry = library["icons"].get(library["aliases"].get(name, {}).get("parent", name))
     if not entry:
-        raise KeyError(f"no library picture '{name}'; near it: {difflib.get_close_matches(name, names(), 6, 0.5)}")
+        near = difflib.get_close_matches(name, names(), 6, 0.5)
+        raise KeyError(f"no library picture '{name}'; near it: {near}")
     size = " ".join(str(entry.get(side, library[side])) for side in ("width", "height"))
     document = Rsvg.Handle.new_from_data(
         f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
@@ -46,8 +47,8 @@ def _render(document, picture, x, y, side):
 
 
 def art(name, size=None, *, width=None, height=None):
-    """A library picture, trimmed, as large as the limits allow; `size` limits both sides. Animals and vehicles
-    face left."""
+    """A library picture, trimmed, as large as the limits allow; `size` limits both sides. Animals and
+    vehicles face left."""
     document, (left, top, right, bottom) = _load(name)
     limits = ((width or size, right - left), (height or size, bottom - top))
     side = min(limit / extent for limit, extent in limits if limit)

@@ -1,4 +1,4 @@
-"""Turns any flat-coloured picture into a colouring page: closed outlines round areas that a finger can hit."""
+"""Turns a flat-coloured picture into a colouring page: closed outlines round finger-sized areas."""
 
 from typing import NamedTuple
 
@@ -6,7 +6,8 @@ import numpy as np
 from PIL import Image
 
 from kit.masks import blurred, grown, islands, shrunk
-from kit.palette import BLACK, BLUE, BROWN, GREEN, GREY, ORANGE, PEACH, PINK, PURPLE, RED, SKY, TEAL, WHITE, YELLOW
+from kit.palette import (BLACK, BLUE, BROWN, GREEN, GREY, ORANGE, PEACH, PINK, PURPLE, RED, SKY, TEAL, WHITE,
+                         YELLOW)
 from kit.picture import Picture
 
 CRAYONS = (RED, ORANGE, YELLOW, GREEN, TEAL, SKY, BLUE, PURPLE, PINK, PEACH, BROWN, GREY)
@@ -25,8 +26,8 @@ class LineArt(NamedTuple):
 
 
 def line_art(picture, colours=CRAYONS, line=8, room=20):
-    """Each part of the picture becomes an area of the nearest of `colours`. A part without room for a circle of
-    radius `room` joins its neighbour, near-black detail stays as ink, and what is transparent stays so."""
+    """Each part of the picture becomes an area of the nearest of `colours`. A part without room for a circle
+    of radius `room` joins its neighbour, near-black detail stays as ink, and what is transparent stays so."""
     pixels = picture.pixels
     drawn = pixels[..., 3] > 127
     dark = drawn & (pixels[..., :3].max(axis=2) < 80)
@@ -48,13 +49,15 @@ def line_art(picture, colours=CRAYONS, line=8, room=20):
     scraps = drawn & ~ink & ~fillable
     blank = np.zeros_like(pixels)
     blank[ink | scraps], blank[fillable] = BLACK, WHITE
-    outline = Picture.from_mask(scraps * np.uint8(255), WHITE).put(Picture.from_mask(blurred(grown(ink, 1), 0.8), BLACK))
+    outline = Picture.from_mask(scraps * np.uint8(255), WHITE)
+    outline.put(Picture.from_mask(blurred(grown(ink, 1), 0.8), BLACK))
     return LineArt(Picture.from_pixels(blank), outline, Picture.from_pixels(dots),
                    Picture.from_pixels(finished).put(outline), areas)
 
 
 def _nearest(picture, colours):
-    """The index of the nearest colour at each pixel. Hue counts for more than light, so shading makes no areas."""
+    """The index of the nearest colour at each pixel. Hue counts for more than light, so shading makes no
+    areas."""
     weights = np.array([[0.17, 0.33, 0.06], [0.7, -0.7, 0], [0.3, 0.3, -0.6]])
     cube = (np.indices((32, 32, 32)).reshape(3, -1).T * 8 + 4) @ weights.T
     targets = np.array([colour[:3] for colour in colours]) @ weights.T
@@ -76,7 +79,8 @@ def _merge_small(tones, drawn, count, line, room):
         kept = np.isin(labels, np.unique(labels[core]))
         small = np.asarray(Image.fromarray(kept * np.uint8(255)).reduce(4))
         far = Image.fromarray(blurred(small, 4) / np.float32(8) + blurred(small, 24) / np.float32(200))
-        vote = blurred(kept, 4) + np.asarray(far.resize(size, Image.BILINEAR)) + kept.mean(dtype=np.float32) / 1000
+        vote = blurred(kept, 4) + np.asarray(far.resize(size, Image.BILINEAR))
+        vote += kept.mean(dtype=np.float32) / 1000  # far from every part, the commonest tone wins
         result[vote > best] = tone
         best = np.maximum(best, vote)
     return result

@@ -1,4 +1,5 @@
-"""Pictures for the tracing games: the unseen markers that give the points, and the trail that the child sees."""
+"""Pictures for the tracing games: the unseen markers that give the points, and the trail that the child
+sees."""
 
 from kit.palette import WHITE, Colour
 from kit.picture import Picture
@@ -25,10 +26,11 @@ def ordered_markers(size, points):
 
 
 def chain_markers(size, stroke, spacing=40):
-    """For free-hand tracing: a red start, blue dots along the stroke and a green end. The game chains each dot to
-    the nearest, so the stroke must stay more than `spacing` away from itself."""
+    """For free-hand tracing: a red start, blue dots along the stroke and a green end. The game chains each
+    dot to the nearest, so the stroke must stay more than `spacing` away from itself."""
     points = stroke.spaced(spacing)
-    return _markers(size, points, [Colour(255, 0, 0), *[Colour(0, 0, 255)] * (len(points) - 2), Colour(0, 255, 0)])
+    return _markers(size, points,
+                    [Colour(255, 0, 0), *[Colour(0, 0, 255)] * (len(points) - 2), Colour(0, 255, 0)])
 
 
 def trail(size, stroke, colour, width=70, dashes=WHITE):

@@ -148,7 +148,7 @@ class Picture:
             x, y = self.centre
         dx, dy = -anchor[0] * picture.width, (1 - anchor[1]) * picture.height
         if scale == 1 and angle == 0 and self._context.get_matrix().xx == 1:
-            x, y, dx, dy = math.floor(x + dx + 0.5), math.floor(y + dy + 0.5), 0, 0  # whole pixels stay sharp
+            x, y, dx, dy = math.floor(x + dx + 0.5), math.floor(y + dy + 0.5), 0, 0  # keeps it sharp
         with self.frame(x, y, scale, angle):
             self._context.transform(cairo.Matrix(yy=-1, x0=dx, y0=dy))
             self._context.set_source_surface(picture.surface)
@@ -253,7 +253,8 @@ class Picture:
         grey = np.asarray(self.image().convert("L"))
         usual = np.clip(np.median(grey[pixels[..., 3] > 127]), 40, 250)
         levels = [0, usual * 0.35, usual * 0.7, usual, 255]
-        tones = [INK.dark(0.5), colour.dark(0.7), colour.dark(0.25), colour, colour.light(0.8 * (1 - usual / 255) ** 0.5)]
+        tones = [INK.dark(0.5), colour.dark(0.7), colour.dark(0.25), colour,
+                 colour.light(0.8 * (1 - usual / 255) ** 0.5)]
         for channel in range(3):
             pixels[..., channel] = np.interp(range(256), levels, [tone[channel] for tone in tones])[grey]
         return Picture.from_pixels(pixels)

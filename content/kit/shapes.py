@@ -60,7 +60,8 @@ class Shape:
         return [self.along(i / count)[:2] for i in range(count if self.closed else count + 1)]
 
     def _segments(self):
-        return [(a, b) for run in self.runs for a, b in pairwise(run + run[:1] if self.closed else run) if a != b]
+        return [(a, b) for run in self.runs
+                for a, b in pairwise(run + run[:1] if self.closed else run) if a != b]
 
     def _mapped(self, function):
         return Shape(*([function(x, y) for x, y in run] for run in self.runs), closed=self.closed)
@@ -137,7 +138,8 @@ def polygon(*points, corner=0):
         return Shape(points)
     run = []
     for before, point, after in zip(points[-1:] + points[:-1], points, points[1:] + points[:1]):
-        start, end = (_between(point, other, min(0.5, corner / math.dist(point, other))) for other in (before, after))
+        start, end = (_between(point, other, min(0.5, corner / math.dist(point, other)))
+                      for other in (before, after))
         run += _bezier(start, _between(start, point, 0.552), _between(end, point, 0.552), end, steps=12)
     return Shape(run)
 
@@ -170,7 +172,8 @@ def regular(x, y, radius, sides, corner=0, angle=90):
 
 
 def star(x, y, radius, points=5, inner=0.52):
-    corners = (polar(x, y, radius * (inner if i % 2 else 1), 90 + 180 * i / points) for i in range(2 * points))
+    corners = (polar(x, y, radius * (inner if i % 2 else 1), 90 + 180 * i / points)
+               for i in range(2 * points))
     return polygon(*corners, corner=radius * 0.14)
 
 
@@ -179,7 +182,8 @@ def _mirrored(half):
 
 
 def heart(x, y, radius):
-    half = _bezier((0, -0.9), (0.4, -0.6), (1, -0.15), (1, 0.35)) + _bezier((1, 0.35), (1, 0.95), (0.25, 1.1), (0, 0.5))
+    half = _bezier((0, -0.9), (0.4, -0.6), (1, -0.15), (1, 0.35)) + _bezier((1, 0.35), (1, 0.95), (0.25, 1.1),
+                                                                            (0, 0.5))
     return _mirrored(half).scaled(radius).moved(x, y)
 
 
@@ -189,9 +193,11 @@ def drop(x, y, radius):
 
 
 def leaf(x, y, length, width, angle=90, bend=0):
-    """A pointed leaf from its stalk at (x, y). `bend` curls its tip counter-clockwise by that share of its length."""
+    """A pointed leaf from its stalk at (x, y). `bend` curls its tip counter-clockwise by that share of its
+    length."""
     side = _bezier((0, 0), (0.15, 0.8), (0.65, 0.55), (1, 0))
-    run = [(u * length, v * width + bend * length * u * u) for u, v in side + [(u, -v) for u, v in side[::-1]]]
+    run = [(u * length, v * width + bend * length * u * u)
+           for u, v in side + [(u, -v) for u, v in side[::-1]]]
     return Shape(run).rotated(angle).moved(x, y)
 
 

@@ -18,7 +18,8 @@ def text(words, size, paint=INK, playful=False):
     """Trimmed, centred lines in the font of a first reader, or in the game's bouncy capitals when `playful`.
     `size` is the font's; Cyrillic and East Asian text find a font that has them."""
     options = {"font": _font(words, size, playful), "align": "center"}
-    left, top, right, bottom = ImageDraw.Draw(Image.new("L", (1, 1))).multiline_textbbox((0, 0), words, **options)
+    left, top, right, bottom = ImageDraw.Draw(Image.new("L", (1, 1))).multiline_textbbox((0, 0), words,
+                                                                                         **options)
     mask = Image.new("L", (round(right - left) + 4, round(bottom - top) + 4))
     ImageDraw.Draw(mask).multiline_text((2 - left, 2 - top), words, fill=255, **options)
     pixels = Picture(*mask.size, paint).pixels

@@ -21,15 +21,18 @@ class BuildTest(unittest.TestCase):
 
     def recipe(self, name, body, imports=""):
         """Writes a recipe that also notes in a log that it ran."""
-        self.write(f"{name}.py", f"from kit.recipe import recipe\n{imports}\n@recipe\ndef make(pack):\n"
-                                 f"    open({str(self.folder / 'log')!r}, 'a').write('{name} ')\n    {body}\n")
+        note = f"open({str(self.folder / 'log')!r}, 'a').write('{name} ')"
+        self.write(f"{name}.py", f"from kit.recipe import recipe\n{imports}\n"
+                                 f"@recipe\ndef make(pack):\n    {note}\n    {body}\n")
 
     def build(self, *options, out="pack", cache="cache", fails=False):
         """Gives the recipes that ran, and keeps what the build complained of in `errors`."""
         (self.folder / "log").write_text("")
-        run = subprocess.run([sys.executable, BUILD, "--recipes", self.folder / "recipes", "--out", self.folder / out,
+        run = subprocess.run([sys.executable, BUILD, "--recipes", self.folder / "recipes", "--out",
+                              self.folder / out,
                               *options], capture_output=True, text=True,
-                             env=os.environ | {"FENNIMO_CONTENT_CACHE": str(self.folder / cache), "FENNIMO_CONTENT_JOBS": "2"})
+                             env=os.environ | {"FENNIMO_CONTENT_CACHE": str(self.folder / cache),
+                                               "FENNIMO_CONTENT_JOBS": "2"})
         self.errors = run.stderr
         self.assertEqual(run.returncode, int(fails), run.stderr)
         return sorted((self.folder / "log").read_text().split())
@@ -39,8 +42,8 @@ class BuildTest(unittest.TestCase):
 
     def test_two_cold_builds_give_the_same_bytes(self):
         self.recipe("chance", "pack['a.txt'] = str(pack.random.random()) + str(set('abcdefgh'))")
-        self.recipe("scene", "b = Backdrop(400, 300); sky.sky(b); plants.canopy(b, 90); add_background(pack, 'b.jpg', b)",
-                    "from kit.scenery import plants, sky\nfrom kit.scenery.backdrop import Backdrop, add_background")
+        self.recipe("scene", "backdrop.add_background(pack, 'b.jpg', places.meadow(400, 300))",
+                    "from kit.scenery import backdrop, places")
         self.recipe("noise", "pack['c.mp3'] = splash(); pack['d.mp3'] = say('sette', 'it')",
                     "from kit.sound.effects import splash\nfrom kit.sound.voice import say")
         self.build()
@@ -50,7 +53,8 @@ class BuildTest(unittest.TestCase):
 
     def test_only_what_a_change_reaches_runs_again(self):
         self.write("words.txt", "one")
-        self.write("inner.py", 'from pathlib import Path\nWORD = Path(__file__).with_name("words.txt").read_text()')
+        self.write("inner.py",
+                   'from pathlib import Path\nWORD = Path(__file__).with_name("words.txt").read_text()')
         self.write("outer.py", "from .inner import WORD")
         self.recipe("a", "pack['a.txt'] = outer.WORD", "from world import outer")
         self.recipe("b", "pack['b.txt'] = 'b'")
@@ -73,12 +77,14 @@ class BuildTest(unittest.TestCase):
 
     def test_keys_merge_in_order_and_clashes_fail_every_time(self):
         def add(name, key):
-            self.recipe(name, f"pack.add_key('d.xml', tag('key', id={key}, img='<{name}>'))", "from kit.xml import tag")
+            self.recipe(name, f"pack.add_key('d.xml', tag('key', id={key}, img='<{name}>'))",
+                        "from kit.xml import tag")
 
         add("a", 10)
         add("b", 2)
         self.build()
-        self.assertEqual([key.get("img") for key in ElementTree.fromstring(self.files()["d.xml"])], ["<b>", "<a>"])
+        self.assertEqual([key.get("img") for key in ElementTree.fromstring(self.files()["d.xml"])],
+                         ["<b>", "<a>"])
 
         add("c", 2)
         self.recipe("d", "pack['x.txt'] = 'd'")

@@ -32,14 +32,16 @@ def sampled(markers):
     """The opaque pixels that the game's scan meets, as (colour, (x, y upward))."""
     image = decoded(markers)
     places = itertools.product(range(0, image.width, 2), range(0, image.height, 2))
-    return [(pixel[:3], (x, image.height - y)) for x, y in places if (pixel := image.getpixel((x, y)))[3] == 255]
+    return [(pixel[:3], (x, image.height - y))
+            for x, y in places if (pixel := image.getpixel((x, y)))[3] == 255]
 
 
 class PictureTest(unittest.TestCase):
     def test_every_area_of_line_art_has_exactly_one_dot(self):
         scene = Picture(520, 360).fill(rect(10, 10, 510, 350), SKY).fill(rect(10, 10, 510, 100), GREEN)
         scene.fill(circle(130, 220, 70), YELLOW).fill(circle(130, 220, 9), RED)  # too small: joins the yellow
-        scene.fill(circle(370, 220, 90), RED).stroke(line((370, 130), (370, 310)), BLACK, 8)  # two areas of one colour
+        # Two areas of one colour.
+        scene.fill(circle(370, 220, 90), RED).stroke(line((370, 130), (370, 310)), BLACK, 8)
         scene.stroke(circle(250, 60, 11), BLACK, 6)  # encloses a scrap with no room for a dot
         page = line_art(scene)
         blank, dots = decoded(page.blank), np.array(decoded(page.dots))
@@ -83,7 +85,8 @@ class PictureTest(unittest.TestCase):
         add_background(pack, "a.jpg", backdrop)
         strip = np.hstack([pack[name].pixels for name in ("a_sx.jpg", "a.jpg", "a_dx.jpg")])
         margin = -backdrop.left
-        expected = Picture(200 + 2 * margin, 100).fill(circle(margin, 20, 15) + circle(margin + 200, 80, 15), RED)
+        expected = Picture(200 + 2 * margin, 100).fill(circle(margin, 20, 15) + circle(margin + 200, 80, 15),
+                                                       RED)
         np.testing.assert_array_equal(strip, expected.pixels)
         self.assertEqual(tuple(strip[80, margin]), RED)
 

@@ -9,6 +9,7 @@ from fnmatch import fnmatch
 
 from kit.build.sources import Sources
 from kit.build.store import Store, write_atomically
+from kit.xml import DECLARATION
 
 
 def build(roots, out, only, workers):
@@ -27,15 +28,15 @@ def build(roots, out, only, workers):
         # A recipe that is left out, or fails, keeps what it made last.
         results = {name: result for name, result in before["results"].items() if name in recipes}
         present = set(os.listdir(out))
-        to_run = []
+        to_run = {}
         for name in chosen:
             if not _is_current(results.get(name), recipes[name], before["files"], present):
                 if cached := store.recall(recipes[name]):
                     results[name] = cached
                 else:
-                    to_run.append(name)
+                    to_run[name] = recipes[name]
         if to_run:
-            errors += _run({name: recipes[name] for name in to_run}, results, roots, sources.imports, workers, store)
+            errors += _run(to_run, results, roots, sources.imports, workers, store)
 
         files = _gather(results, store, errors)
         changed = _place(files, before["files"], out, store)
@@ -43,8 +44,8 @@ def build(roots, out, only, workers):
         if manifest != before:
             write_atomically(out / ".manifest", json.dumps(manifest, sort_keys=True).encode())
         if to_run or changed:
-            print(f"content: ran {len(to_run)} of {len(recipes)} recipes, updated {changed} of {len(files)} files "
-                  f"in {time.monotonic() - started:.1f} s")
+            print(f"content: ran {len(to_run)} of {len(recipes)} recipes, "
+                  f"updated {changed} of {len(files)} files in {time.monotonic() - started:.1f} s")
         return errors
 
 
@@ -99,7 +100,7 @@ def _gather(results, store, errors):
     for file, keys in shared.items():
         if claim(file, "the recipes that add keys to it"):
             body = "".join(text for _, text in sorted(keys.items()))
-            files[file] = store.put(f'<?xml version="1.0" encoding="UTF-8"?>\n<data>\n{body}</data>\n'.encode())
+            files[file] = store.put(f'{DECLARATION}<data>\n{body}</data>\n'.encode())
     return files
 
 

@@ -31,7 +31,8 @@ def run_recipes(names, roots, workers):
                 else:
                     outcomes[name] = [None] * value
                     progress.total += value
-                    running.update({pool.submit(_guarded, _run_job, name, i): (name, i) for i in range(value)})
+                    running.update({pool.submit(_guarded, _run_job, name, i): (name, i)
+                                    for i in range(value)})
                 if all(outcomes[name]):
                     yield name, *([item for job in outcomes[name] for item in job[part]] for part in range(3))
     progress.end()

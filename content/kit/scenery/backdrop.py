@@ -8,8 +8,9 @@ WIDEST_SCREEN = 2.4  # width over height
 
 
 class Backdrop(Picture):
-    """A picture whose x also runs from `left`, below 0, to `right`, beyond its width. Scenery fills all of that;
-    `add_background` writes the overhang as the side pieces. `seed` decides where scattered things fall."""
+    """A picture whose x also runs from `left`, below 0, to `right`, beyond its width. Scenery fills all of
+    that; `add_background` writes the overhang as the side pieces. `seed` decides where scattered things
+    fall."""
 
     def __init__(self, width=2048, height=1365, seed=0):
         super().__init__(width, height, overhang=max(128, round((WIDEST_SCREEN * height - width) / 2)))
@@ -24,7 +25,8 @@ class Backdrop(Picture):
 
     def scatter(self, spacing, bottom, top):
         """Loosely even (x, y) positions in a band, the farthest first."""
-        return sorted(((x, self.random.uniform(bottom, top)) for x in self.across(spacing)), key=lambda at: -at[1])
+        return sorted(((x, self.random.uniform(bottom, top)) for x in self.across(spacing)),
+                      key=lambda at: -at[1])
 
 
 def add_background(pack, name, backdrop):

@@ -7,7 +7,8 @@ from kit.shapes import arc, box, circle, curve, ellipse, line, polygon, rect, st
 
 def wall(backdrop, colour=MINT, pattern="stripes"):
     """Covers the whole backdrop. The pattern is "stripes", "dots", "stars" or None."""
-    backdrop.fill(rect(backdrop.left, 0, backdrop.right, backdrop.height), Gradient(colour, colour.light(0.25)))
+    backdrop.fill(rect(backdrop.left, 0, backdrop.right, backdrop.height),
+                  Gradient(colour, colour.light(0.25)))
     tone = WHITE.alpha(0.28)
     for column, x in enumerate(range(backdrop.left, backdrop.right + 130, 130)):
         if pattern == "stripes":
@@ -23,7 +24,8 @@ def tiles(backdrop, bottom, top, colour=WHITE.mix(SKY, 0.2), size=90, width=None
     backdrop.fill(band, colour.dark(0.09))
     with backdrop.inside(band):
         for row, y in enumerate(range(round(top), round(bottom), -size)):
-            for x in range(backdrop.left - (row % 2 * width // 2 if width > size else 0), backdrop.right, width):
+            for x in range(backdrop.left - (row % 2 * width // 2 if width > size else 0), backdrop.right,
+                           width):
                 tone = colour.light(backdrop.random.choice((0, 0, 0.15, 0.4)))
                 backdrop.fill(rect(x + 3, y - size + 3, x + width - 3, y - 3, 8), tone)
     backdrop.fill(rect(backdrop.left, top - 4, backdrop.right, top + 14), colour.dark(0.16))
@@ -59,14 +61,16 @@ def counter(p, y, colour=CORAL, top=WOOD.light(0.3), left=None, right=None, bott
         x = left + 24 + (index + 0.5) * width
         p.fill(rect(x - width / 2 + 10, bottom + 20, x + width / 2 - 10, front - 52, 16), colour)
         p.fill(box(x, front - 88, 80, 14, 7), CREAM)
-    p.fill(rect(left, front - 30, right, y, 12), top.dark(0.15)).fill(rect(left, front, right, y + depth / 2, 12), top)
+    p.fill(rect(left, front - 30, right, y, 12), top.dark(0.15))
+    p.fill(rect(left, front, right, y + depth / 2, 12), top)
 
 
 def shelf(p, left, right, y, things=(), colour=WOOD):
     """A shelf whose top is at y, with pictures standing along it."""
     for x in (left + 50, right - 50):
         p.fill(rect(x - 10, y - 70, x + 10, y - 10, 8), colour.dark(0.2))
-    p.fill(rect(left + 8, y - 38, right - 8, y - 10, 10), SHADOW).fill(rect(left, y - 24, right, y, 10), colour)
+    p.fill(rect(left + 8, y - 38, right - 8, y - 10, 10), SHADOW)
+    p.fill(rect(left, y - 24, right, y, 10), colour)
     for index, thing in enumerate(things):
         p.put(thing, left + (right - left) * (index + 0.5) / len(things), y - 2, BOTTOM)
 
@@ -74,7 +78,8 @@ def shelf(p, left, right, y, things=(), colour=WOOD):
 def bunting(backdrop, y, span=600):
     """Strings of little flags hung from the level y."""
     for x in range(backdrop.width // 2 % span - 2 * span, backdrop.right, span):
-        string = curve((x, y), (x + span * 0.25, y - 52), (x + span / 2, y - 70), (x + span * 0.75, y - 52), (x + span, y))
+        string = curve((x, y), (x + span * 0.25, y - 52), (x + span / 2, y - 70), (x + span * 0.75, y - 52),
+                       (x + span, y))
         backdrop.stroke(string, WHITE, 5)
         for index in range(6):
             u, v, heading = string.along((index + 0.5) / 6)
@@ -93,10 +98,13 @@ def window(p, curtains=CORAL, view=Gradient(SKY, SKY.light(0.7))):
     glass = rect(-42, 10, 42, 88, 4)
     p.fill(glass, view, WHITE, 4)
     with p.inside(glass):
-        p.fill(circle(18, 70, 8), YELLOW.light()).fill(ellipse(-22, 8, 46, 24), GRASS.light()).fill(ellipse(30, 4, 44, 22), GRASS)
+        p.fill(circle(18, 70, 8), YELLOW.light())
+        p.fill(ellipse(-22, 8, 46, 24), GRASS.light())
+        p.fill(ellipse(30, 4, 44, 22), GRASS)
     p.stroke(line((0, 10), (0, 88)) + line((-42, 50), (42, 50)), WHITE, 3).fill(rect(-50, 2, 50, 8, 3), WOOD)
     for side in (-1, 1):
-        drape = polygon(*curve((24, 94), (33, 62), (47, 42)).points, (42, 14), (57, 14), (57, 94)).scaled(side, 1)
+        drape = polygon(*curve((24, 94), (33, 62), (47, 42)).points, (42, 14), (57, 14),
+                        (57, 94)).scaled(side, 1)
         p.fill(drape, Gradient(curtains, curtains.light(0.25))).fill(box(side * 52, 42, 13, 4, 2), CREAM)
     p.stroke(line((-59, 95), (59, 95)), WOOD.dark(), 4)
 
@@ -104,7 +112,9 @@ def window(p, curtains=CORAL, view=Gradient(SKY, SKY.light(0.7))):
 @drawing(80, 100)
 def lamp(p, colour=YELLOW):
     """Hangs from the top of its picture."""
-    p.fill(circle(0, 34, 34), Glow(CREAM)).stroke(line((0, 100), (0, 55)), colour.dark(0.5), 1.6).fill(circle(0, 35, 7), WHITE)
+    p.fill(circle(0, 34, 34), Glow(CREAM))
+    p.stroke(line((0, 100), (0, 55)), colour.dark(0.5), 1.6)
+    p.fill(circle(0, 35, 7), WHITE)
     p.fill(polygon(*arc(0, 35, 25, 0, 180).points), Gradient(colour.light(), colour))
 
 
@@ -115,5 +125,6 @@ def table(p, cloth=CORAL):
     p.fill(cover, WHITE)
     with p.inside(cover):
         for step in range(-84, 100, 24):
-            p.fill(rect(step, 0, step + 12, 100), cloth.alpha(0.45)).fill(rect(-90, step, 90, step + 12), cloth.alpha(0.45))
+            p.fill(rect(step, 0, step + 12, 100), cloth.alpha(0.45))
+            p.fill(rect(-90, step, 90, step + 12), cloth.alpha(0.45))
         p.fill(rect(-90, 50, 90, 76), SHADOW)

@@ -1,7 +1,8 @@
-"""The ground and what is built on it. Layers fill from a level down to the bottom: draw the farthest first."""
+"""The ground and what is built on it. Layers fill from a level down to the bottom: draw the farthest
+first."""
 
-from kit.palette import (BROWN, CORAL, CREAM, EARTH, GRASS, GREY, INK, LAVA, LILAC, PEACH, SAND, SKY, STONE, STRAW,
-                         WHITE, YELLOW)
+from kit.palette import (BROWN, CORAL, CREAM, EARTH, GRASS, GREY, INK, LAVA, LILAC, PEACH, SAND, SKY, STONE,
+                         STRAW, WHITE, YELLOW)
 from kit.picture import Gradient, drawing
 from kit.shapes import arc, below, blob, box, circle, curve, ellipse, line, polygon, rect, wave
 
@@ -31,7 +32,8 @@ def field(backdrop, y, colour=STRAW, height=50):
     level = hills(backdrop, y, colour, height, 1900)
     for x in range(backdrop.left - 400, backdrop.right + 400, 90):
         top, spread = level(x) - 12, (x - backdrop.width / 2) * 0.2
-        backdrop.stroke(curve((x, top), (x + spread * 0.6, top - 90), (x + spread * 1.4, 0)), colour.dark(0.07), 14)
+        backdrop.stroke(curve((x, top), (x + spread * 0.6, top - 90), (x + spread * 1.4, 0)),
+                        colour.dark(0.07), 14)
     return level
 
 
@@ -39,13 +41,17 @@ def mountains(backdrop, y, height=380, colour=LILAC.mix(SKY), snowy=True):
     """Peaks that rise up to `height` above y."""
     for x in backdrop.across(height * 1.25):
         top, half = y + height * backdrop.random.uniform(0.65, 1.05), height * 1.2
-        peak = polygon((x - half, 0), (x + half, 0), (x + half, y - 60), (x, top), (x - half, y - 60), corner=height * 0.14)
+        peak = polygon((x - half, 0), (x + half, 0), (x + half, y - 60), (x, top), (x - half, y - 60),
+                       corner=height * 0.14)
         backdrop.fill(peak, colour)
         with backdrop.inside(peak):
             if snowy:
-                backdrop.fill(below(wave(x - half, x + half, top - height * 0.3, height * 0.035, height * 0.2), top), WHITE)
-            backdrop.fill(polygon((x, top), (x + half * 0.12, top - height * 0.4), (x + half * 0.04, top - height * 0.6),
-                                  (x + half * 0.4, 0), (x + half, 0), (x + half, top)), colour.dark(0.6).alpha(0.12))
+                backdrop.fill(below(wave(x - half, x + half, top - height * 0.3, height * 0.035,
+                                         height * 0.2), top), WHITE)
+            backdrop.fill(polygon((x, top), (x + half * 0.12, top - height * 0.4),
+                                  (x + half * 0.04, top - height * 0.6),
+                                  (x + half * 0.4, 0), (x + half, 0), (x + half, top)),
+                          colour.dark(0.6).alpha(0.12))
 
 
 def road(backdrop, bottom, top, colour=GREY.dark(0.25), dashes=WHITE):
@@ -61,7 +67,8 @@ def pebbles(backdrop, bottom, top, colour=SAND, spacing=110):
     """Small stones on ground of that colour."""
     for x, y in backdrop.scatter(spacing, bottom, top):
         size = backdrop.random.uniform(7, 18)
-        backdrop.fill(ellipse(x, y, size, size * 0.55) + ellipse(x + size * 1.7, y - 4, size * 0.5, size * 0.3), colour.dark(0.12))
+        backdrop.fill(ellipse(x, y, size, size * 0.55)
+                      + ellipse(x + size * 1.7, y - 4, size * 0.5, size * 0.3), colour.dark(0.12))
 
 
 def fence(backdrop, y, height=130, colour=CREAM, left=None, right=None):
@@ -122,7 +129,8 @@ def barn(p, colour=CORAL.dark(0.08)):
 
 @drawing(96, 100)
 def house(p, colour=CREAM, roof=CORAL):
-    p.fill(rect(20, 70, 30, 94, 1), roof.dark(0.25)).fill(rect(-38, 0, 38, 62), Gradient(colour.dark(0.08), colour))
+    p.fill(rect(20, 70, 30, 94, 1), roof.dark(0.25))
+    p.fill(rect(-38, 0, 38, 62), Gradient(colour.dark(0.08), colour))
     p.fill(polygon((-50, 56), (50, 56), (0, 101), corner=6), Gradient(roof.light(0.15), roof))
     p.fill(rect(-27, -10, -7, 36, 9), roof.dark(0.25)).fill(circle(-11, 16, 1.5), YELLOW)
     p.fill(box(16, 30, 20, 20, 2) + circle(0, 73, 6), SKY.light(), WHITE, 2)
@@ -131,6 +139,7 @@ def house(p, colour=CREAM, roof=CORAL):
 
 @drawing(120, 100)
 def haystack(p):
-    p.fill(blob((-56, 2), (-46, 52), (0, 96), (46, 52), (56, 2), (0, 0)), Gradient(STRAW.light(), STRAW.dark(0.06)))
+    p.fill(blob((-56, 2), (-46, 52), (0, 96), (46, 52), (56, 2), (0, 0)),
+           Gradient(STRAW.light(), STRAW.dark(0.06)))
     for x, y in ((-28, 16), (-8, 54), (20, 12), (-2, 22), (22, 46)):
         p.stroke(arc(x - 28, y + 6, 30, -12, 22), STRAW.dark(0.18), 2.5)

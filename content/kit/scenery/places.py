@@ -1,16 +1,19 @@
-"""Whole backgrounds, ready to add to. Each is `place(width, height, seed, floor)`: the ground that things stand on
-begins at the share `floor` of the height, the middle is left calm for the game, and each seed is another picture."""
+"""Whole backgrounds, ready to add to. Each is `place(width, height, seed, floor)`: the ground that things
+stand on begins at the share `floor` of the height, the middle is left calm for the game, and each seed is
+another picture."""
 
 from kit.library import art
-from kit.palette import (CORAL, CREAM, DEEP, EARTH, FOREST, GRASS, ICE, LEAF, LILAC, LIME, MINT, NIGHT, ORANGE, PEACH,
-                         PINK, PURPLE, RED, SAND, SKY, STONE, STRAW, TEAL, WATER, WHITE, YELLOW)
+from kit.palette import (CORAL, CREAM, DEEP, EARTH, FOREST, GRASS, ICE, LEAF, LILAC, LIME, MINT, NIGHT,
+                         ORANGE, PEACH, PINK, PURPLE, RED, SAND, SKY, STONE, STRAW, TEAL, WATER, WHITE,
+                         YELLOW)
 from kit.picture import BOTTOM, TOP, Gradient
 from kit.scenery import indoor, land, plants, sky, water
 from kit.scenery.backdrop import Backdrop
 
 
 def _place(draw):
-    """`draw(b, y, u)` gets the backdrop, the floor's level, and the scale of things against a 1365-high picture."""
+    """`draw(b, y, u)` gets the backdrop, the floor's level, and the scale of things against a 1365-high
+    picture."""
 
     def make(width=2048, height=1365, seed=0, floor=0.42):
         backdrop = Backdrop(width, height, seed)
@@ -67,7 +70,8 @@ def farm(b, y, u):
     land.field(b, y + 125 * u, height=40 * u)
     level = land.hills(b, y + 55 * u, LIME, 25 * u)
     x = b.width * b.random.choice((0.34, 0.66, 0.72))
-    b.stand(land.barn(290 * u), x, level(x) - 20).stand(land.haystack(100 * u), x - 250 * u, level(x - 250 * u) - 20)
+    b.stand(land.barn(290 * u), x, level(x) - 20)
+    b.stand(land.haystack(100 * u), x - 250 * u, level(x - 250 * u) - 20)
     _lawn(b, y, u)
     land.fence(b, y - 30 * u, 105 * u)
     _at_sides(b, y - 60 * u, lambda: plants.tree(540 * u, fruit=RED))
@@ -103,7 +107,8 @@ def jungle(b, y, u):
 def savanna(b, y, u):
     _daylight(b, y, u, sky.WARM)
     land.mountains(b, y + 70 * u, 250 * u, PEACH.mix(LILAC), snowy=False)
-    _along(b, land.hills(b, y + 65 * u, STRAW.mix(ORANGE, 0.3).light(), 28 * u), 520, lambda: plants.acacia(150 * u), PEACH)
+    _along(b, land.hills(b, y + 65 * u, STRAW.mix(ORANGE, 0.3).light(), 28 * u), 520,
+           lambda: plants.acacia(150 * u), PEACH)
     land.ground(b, y, STRAW)
     plants.grass(b, 10, y * 0.9, STRAW, 100)
     _at_sides(b, y - 50 * u, lambda: plants.acacia(500 * u))
@@ -119,9 +124,11 @@ def prehistory(b, y, u):
     land.mountains(b, y + 60 * u, 270 * u, PEACH.mix(PURPLE, 0.22), snowy=False)
     x = b.width * b.random.choice((0.28, 0.66, 0.74))
     for puff in range(3):
-        b.put(sky.cloud((50 + puff * 22) * u, puff, CREAM), x + puff * puff * 25 * u, y + (505 + puff * 72) * u, opacity=0.85)
+        b.put(sky.cloud((50 + puff * 22) * u, puff, CREAM), x + puff * puff * 25 * u,
+              y + (505 + puff * 72) * u, opacity=0.85)
     b.put(land.volcano(450 * u), x, y + 15 * u, BOTTOM)
-    _along(b, land.hills(b, y + 55 * u, LEAF.mix(STRAW, 0.4), 35 * u), 400, lambda: plants.palm(190 * u), PEACH)
+    _along(b, land.hills(b, y + 55 * u, LEAF.mix(STRAW, 0.4), 35 * u), 400, lambda: plants.palm(190 * u),
+           PEACH)
     land.ground(b, y, LIME.mix(STRAW, 0.35))
     plants.grass(b, 10, y * 0.88, LIME, 170)
     land.pebbles(b, 20, y * 0.8, LIME.mix(EARTH, 0.4), 240)
@@ -136,8 +143,8 @@ def underwater(b, y, u):
     distant = WATER.mix(DEEP, 0.5)
     level = land.hills(b, y + 130 * u, distant, 80 * u, 800)
     for x in b.across(230):
-        b.put(b.random.choice((water.seaweed, water.coral))(b.random.uniform(120, 230) * u).silhouette(distant.light(0.08)),
-              x, level(x) - 10, BOTTOM)
+        growth = b.random.choice((water.seaweed, water.coral))(b.random.uniform(120, 230) * u)
+        b.put(growth.silhouette(distant.light(0.08)), x, level(x) - 10, BOTTOM)
     land.hills(b, y + 45 * u, SAND.mix(WATER, 0.55), 35 * u, 1000)
     land.ground(b, y, SAND)
     land.pebbles(b, 20, y * 0.85)
@@ -187,7 +194,8 @@ def night(b, y, u):
     b.put(sky.moon(380 * u), *b.at(b.random.choice((0.25, 0.78)), 0.78))
     far = NIGHT.mix(TEAL, 0.22)
     land.hills(b, y + 160 * u, NIGHT.mix(LILAC, 0.22), 60 * u, 1100)
-    _along(b, land.hills(b, y + 70 * u, far, 45 * u), 240, lambda: plants.pine(200 * u).silhouette(far), NIGHT)
+    _along(b, land.hills(b, y + 70 * u, far, 45 * u), 240, lambda: plants.pine(200 * u).silhouette(far),
+           NIGHT)
     land.ground(b, y, NIGHT.mix(LEAF, 0.45))
     plants.grass(b, 10, y * 0.88, NIGHT.mix(LEAF, 0.7))
     _at_sides(b, y - 50 * u, lambda: plants.tree(560 * u).washed(NIGHT, 0.5))
@@ -205,7 +213,8 @@ def street(b, y, u):
     _at_sides(b, y * 0.92, lambda: plants.tree(460 * u))
 
 
-def _shelves(b, y, u, names):
+def _shelves(b, y, u, choice):
+    names = b.random.sample(choice.split(), 6)
     for left, things in ((0.04, names[:3]), (0.72, names[3:])):
         indoor.shelf(b, b.width * left, b.width * (left + 0.24), y, [art(name, 120 * u) for name in things])
 
@@ -216,8 +225,7 @@ def kitchen(b, y, u):
     indoor.wall(b, b.random.choice((MINT, PEACH, YELLOW.light(0.55))))
     indoor.tiles(b, y, y + 270 * u, size=round(90 * u))
     b.put(indoor.window(370 * u), b.width / 2, y + 310 * u, BOTTOM)
-    _shelves(b, y + 430 * u, u, b.random.sample(("teapot", "honey-pot", "jar", "potted-plant", "bread", "cheese-wedge",
-                                                 "glass-of-milk", "salt"), 6))
+    _shelves(b, y + 430 * u, u, "teapot honey-pot jar potted-plant bread cheese-wedge glass-of-milk salt")
     indoor.counter(b, y * 0.72, b.random.choice((CORAL, TEAL.light(0.25), SKY)), depth=y * 0.56)
 
 
@@ -240,6 +248,5 @@ def playroom(b, y, u):
     indoor.floor(b, y)
     indoor.rug(b, b.width / 2, y * 0.48, min(b.width * 0.7, y * 3.5), YELLOW.light(0.2))
     b.put(indoor.window(400 * u), b.width / 2, y + 190 * u, BOTTOM)
-    _shelves(b, y + 330 * u, u, b.random.sample(("teddy-bear", "books", "rocket", "drum", "locomotive", "sailboat",
-                                                 "soccer-ball", "nesting-dolls"), 6))
+    _shelves(b, y + 330 * u, u, "teddy-bear books rocket drum locomotive sailboat soccer-ball kite")
     indoor.bunting(b, b.height - 40 * u)

@@ -13,7 +13,8 @@ def _foliage(p, puffs, colour):
         p.fill(shape.moved(-2, 5), Gradient(colour.mix(LIME, 0.45), colour))
     for x, y, radius in puffs:
         for angle in (50, 110):
-            p.fill(leaf(x - radius * 0.15, y, radius * 0.36, radius * 0.16, angle + x), colour.mix(LIME, 0.8).light(0.1))
+            p.fill(leaf(x - radius * 0.15, y, radius * 0.36, radius * 0.16, angle + x),
+                   colour.mix(LIME, 0.8).light(0.1))
 
 
 @drawing(90, 100)
@@ -43,9 +44,10 @@ def palm(p, colour=LEAF):
         x, y, heading = trunk.along(step / 9)
         ring = polygon((0, -3.4), (10, -4.4), (10, 4.4), (0, 3.4), corner=1.5).scaled(1, 1.1 - step * 0.03)
         p.fill(ring.rotated(heading).moved(x, y), WOOD.mix(EARTH, 0.3 + step % 2 * 0.5))
-    for angle, bend, length in ((205, 0.3, 32), (-25, -0.3, 32), (165, 0.4, 43), (15, -0.4, 43), (125, 0.45, 38),
-                                (55, -0.45, 38), (92, -0.2, 27)):
-        tone = colour.mix(LIME, 0.35) if 30 < angle < 150 else colour.mix(FOREST, 0.1 if 0 < angle < 180 else 0.6)
+    for angle, bend, length in ((205, 0.3, 32), (-25, -0.3, 32), (165, 0.4, 43), (15, -0.4, 43),
+                                (125, 0.45, 38), (55, -0.45, 38), (92, -0.2, 27)):
+        shade = colour.mix(FOREST, 0.1 if 0 < angle < 180 else 0.6)
+        tone = colour.mix(LIME, 0.35) if 30 < angle < 150 else shade
         p.fill(leaf(3, 71, length, 12, angle, bend), tone)
     p.fill(circle(-1, 67, 3.6) + circle(6, 66, 3.6), BROWN)
 
@@ -53,30 +55,33 @@ def palm(p, colour=LEAF):
 @drawing(140, 100)
 def acacia(p, colour=GRASS.mix(FOREST, 0.3).mix(YELLOW, 0.2)):
     p.stroke(curve((0, -2), (2, 25), (-3, 42)), BROWN, 8)
-    p.stroke(curve((-2, 38), (-18, 55), (-36, 68)) + curve((1, 30), (20, 50), (36, 68)) + line((-3, 42), (2, 80)),
-             BROWN, 4.5)
+    p.stroke(curve((-2, 38), (-18, 55), (-36, 68)) + curve((1, 30), (20, 50), (36, 68))
+             + line((-3, 42), (2, 80)), BROWN, 4.5)
     for x, y, half in ((-36, 66, 32), (36, 68, 32), (0, 80, 44)):
-        crown = blob((x - half, y + 2), (x - half * 0.5, y + 14), (x + half * 0.1, y + 18), (x + half * 0.6, y + 13),
-                     (x + half, y + 2), (x, y - 2))
+        crown = blob((x - half, y + 2), (x - half * 0.5, y + 14), (x + half * 0.1, y + 18),
+                     (x + half * 0.6, y + 13), (x + half, y + 2), (x, y - 2))
         p.fill(crown, Gradient(colour.mix(LIME, 0.5), colour.dark(0.08)))
 
 
 @drawing(180, 100)
 def bush(p, colour=LEAF, berries=None):
-    _foliage(p, ((-58, 26, 31), (58, 25, 31), (-24, 56, 38), (26, 50, 36), (-20, 20, 34), (20, 20, 34)), colour)
+    _foliage(p, ((-58, 26, 31), (58, 25, 31), (-24, 56, 38), (26, 50, 36), (-20, 20, 34), (20, 20, 34)),
+             colour)
     for x, y in ((-62, 34), (-34, 68), (-8, 40), (22, 68), (46, 30), (-36, 20), (14, 16)) if berries else ():
         p.fill(circle(x, y, 5), berries)
 
 
 @drawing(130, 100)
 def tuft(p, colour=LEAF):
-    for angle, length, bend in ((128, 62, 0.25), (52, 62, -0.25), (104, 88, 0.2), (72, 84, -0.2), (88, 98, -0.05)):
+    for angle, length, bend in ((128, 62, 0.25), (52, 62, -0.25), (104, 88, 0.2), (72, 84, -0.2),
+                                (88, 98, -0.05)):
         p.fill(leaf((90 - angle) * 0.3, -4, length, 17, angle, bend), colour)
 
 
 @drawing(64, 100)
 def flower(p, colour=PINK):
-    p.stroke(curve((0, 0), (-3, 35), (0, 68)), LEAF, 5).fill(leaf(-1, 10, 34, 15, 40) + leaf(-2, 18, 30, 14, 140), LEAF)
+    p.stroke(curve((0, 0), (-3, 35), (0, 68)), LEAF, 5)
+    p.fill(leaf(-1, 10, 34, 15, 40) + leaf(-2, 18, 30, 14, 140), LEAF)
     for angle in range(18, 378, 72):
         p.fill(circle(*polar(0, 70, 16, angle), 13), colour)
     p.fill(circle(0, 70, 10), CORAL if colour == YELLOW else YELLOW)
@@ -90,7 +95,8 @@ def big_leaf(p, x, y, length, angle, colour, bend=0.15):
         with p.inside(shape):
             spine = [(u / 10, bend * (u / 10) ** 2) for u in range(11)]
             p.fill(polygon(*spine, (1, -1), (0, -1)), colour.dark(0.1))
-            veins = sum((line((u + 0.14, v + 0.15), (u, v), (u + 0.16, v - 0.12)) for u, v in spine[1:8:2]), line(*spine))
+            veins = sum((line((u + 0.14, v + 0.15), (u, v), (u + 0.16, v - 0.12)) for u, v in spine[1:8:2]),
+                        line(*spine))
             p.stroke(veins, colour.mix(LIME, 0.4), 0.011)
 
 
@@ -138,7 +144,8 @@ def trunks(backdrop, colour, width=70, spacing=380):
         lean, height = backdrop.random.uniform(-70, 70), backdrop.height
         backdrop.stroke(curve((x, 0), (x - lean * 0.3, height * 0.55), (x + lean, height)), colour,
                         width * backdrop.random.uniform(0.7, 1.2))
-        backdrop.stroke(curve((x - lean * 0.2, height * 0.62), (x - lean * 1.6, height * 0.76), (x - lean * 2.4, height)),
+        backdrop.stroke(curve((x - lean * 0.2, height * 0.62), (x - lean * 1.6, height * 0.76),
+                              (x - lean * 2.4, height)),
                         colour, width * 0.4)
 
 
@@ -147,7 +154,8 @@ def canopy(backdrop, depth=260, colour=LEAF):
     top, random = backdrop.height, backdrop.random
     for x in backdrop.across(520):
         sag = depth * random.uniform(1.1, 1.5)
-        vine = curve((x - 260, top), (x - 150, top - sag * 0.8), (x + 40, top - sag), (x + 200, top - sag * 0.6), (x + 280, top))
+        vine = curve((x - 260, top), (x - 150, top - sag * 0.8), (x + 40, top - sag),
+                     (x + 200, top - sag * 0.6), (x + 280, top))
         backdrop.stroke(vine, colour.mix(FOREST), 9)
         for index, (u, v) in enumerate(vine.spaced(70)):
             backdrop.fill(leaf(u, v, 46, 24, -55 - index % 2 * 75), colour)

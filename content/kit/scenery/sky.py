@@ -20,17 +20,20 @@ def sky(backdrop, paint=DAY, horizon=0):
 def sun(p, face=True):
     p.fill(circle(0, 50, 50), Glow(CREAM))
     for angle in range(0, 360, 30):
-        p.stroke(line(polar(0, 50, 33, angle), polar(0, 50, 39 + angle % 60 / 8, angle)), YELLOW.light(0.15), 4.5)
+        p.stroke(line(polar(0, 50, 33, angle), polar(0, 50, 39 + angle % 60 / 8, angle)), YELLOW.light(0.15),
+                 4.5)
     p.fill(circle(0, 50, 27), Gradient(YELLOW.light(0.45), YELLOW))
     if face:
-        p.stroke(arc(-10, 52, 4, 20, 160) + arc(10, 52, 4, 20, 160) + arc(0, 49, 9, 215, 325), ORANGE.dark(0.3), 1.8)
+        p.stroke(arc(-10, 52, 4, 20, 160) + arc(10, 52, 4, 20, 160) + arc(0, 49, 9, 215, 325),
+                 ORANGE.dark(0.3), 1.8)
         p.fill(ellipse(-16, 45, 4.5, 3) + ellipse(16, 45, 4.5, 3), CORAL.alpha(0.45))
 
 
 @drawing(100, 100)
 def moon(p):
     p.fill(circle(0, 50, 50), Glow(CREAM.alpha(0.6))).fill(circle(0, 50, 27), CREAM)
-    p.fill(circle(-10, 58, 5.5) + circle(11, 48, 7) + circle(-6, 36, 3.5) + circle(7, 66, 2.5), PEACH.alpha(0.5))
+    p.fill(circle(-10, 58, 5.5) + circle(11, 48, 7) + circle(-6, 36, 3.5) + circle(7, 66, 2.5),
+           PEACH.alpha(0.5))
 
 
 _PUFFS = (((-52, 32, 26), (-10, 54, 42), (42, 40, 32)),
@@ -65,7 +68,8 @@ def clouds(backdrop, bottom, top, size=130, colour=WHITE, clear_of=None):
 def stars(backdrop, bottom):
     for x, y in backdrop.scatter(26, bottom, backdrop.height):
         radius = backdrop.random.choice((2, 3, 3, 4, 5, 13, 18))
-        backdrop.fill(star(x, y, radius) if radius > 6 else circle(x, y, radius), YELLOW.light(0.6).alpha(0.85))
+        backdrop.fill(star(x, y, radius) if radius > 6 else circle(x, y, radius),
+                      YELLOW.light(0.6).alpha(0.85))
 
 
 def snowfall(backdrop):

@@ -18,10 +18,12 @@ def sea(backdrop, y, colour=WATER):
 
 def pond(p, x, y, width, height, colour=WATER, bank=SAND):
     """Draws a pool with its bank, centred at (x, y)."""
-    shape = ellipse(x, y, width / 2, height * 0.42) + ellipse(x + width * 0.12, y - height * 0.12, width * 0.3, height * 0.38)
+    shape = ellipse(x, y, width / 2, height * 0.42) + ellipse(x + width * 0.12, y - height * 0.12,
+                                                              width * 0.3, height * 0.38)
     p.fill(shape, Gradient(colour.mix(DEEP, 0.2), colour.light(0.25)), bank, 16)
     for dx, dy in ((-0.3, 0.08), (0.08, 0.2), (0.02, -0.2)):
-        p.stroke(wave(x + dx * width, x + (dx + 0.14) * width, y + dy * height, 3, width * 0.09), WHITE.alpha(0.6), 5)
+        p.stroke(wave(x + dx * width, x + (dx + 0.14) * width, y + dy * height, 3, width * 0.09),
+                 WHITE.alpha(0.6), 5)
 
 
 def depths(backdrop, top=WATER.light(0.3), bottom=DEEP.mix(WATER, 0.25)):
@@ -30,7 +32,8 @@ def depths(backdrop, top=WATER.light(0.3), bottom=DEEP.mix(WATER, 0.25)):
     backdrop.fill(rect(backdrop.left, 0, backdrop.right, height), Gradient(top, bottom))
     for x in backdrop.across(430):
         width = backdrop.random.uniform(50, 140)
-        shaft = polygon((x, height), (x + width, height), (x + width * 2.2 - 330, height * 0.2), (x - 330, height * 0.2))
+        shaft = polygon((x, height), (x + width, height), (x + width * 2.2 - 330, height * 0.2),
+                        (x - 330, height * 0.2))
         backdrop.fill(shaft, Gradient(WHITE.alpha(0.22), WHITE.alpha(0)))
     for depth in (45, 95):
         ripple = wave(backdrop.left, backdrop.right, height - depth, 13, 330, backdrop.random.random())

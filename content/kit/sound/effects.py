@@ -7,7 +7,8 @@ from kit.sound.synth import chance, mix, noise, tone, vocal
 def sprinkled(make, count, seconds):
     """`make(r)`, with r random from 0 to 1, `count` times at random moments."""
     random = chance(count, seconds)
-    return mix(*(((index + random.random()) * seconds / count, make(random.random())) for index in range(count)))
+    return mix(*(((index + random.random()) * seconds / count, make(random.random()))
+                 for index in range(count)))
 
 
 def pop(pitch=500):
@@ -19,7 +20,8 @@ def click(pitch=1200):
 
 
 def knock(pitch=320):
-    return tone(pitch, 0.14).struck(8) & tone(pitch * 2.6, 0.06).struck() * 0.5 & noise(0.02, 1500).struck() * 0.3
+    return tone(pitch, 0.14).struck(8) & tone(pitch * 2.6, 0.06).struck() * 0.5 & noise(0.02,
+                                                                                        1500).struck() * 0.3
 
 
 def thud(pitch=110):
@@ -27,7 +29,8 @@ def thud(pitch=110):
 
 
 def boing(pitch=220, seconds=0.5):
-    return tone([pitch * 0.7, pitch * 1.3, pitch * 1.5, pitch * 1.6], seconds, (1, 0.4, 0.15), (17, 0.12)).struck(4)
+    return tone([pitch * 0.7, pitch * 1.3, pitch * 1.5, pitch * 1.6], seconds, (1, 0.4, 0.15),
+                (17, 0.12)).struck(4)
 
 
 def slide(start, end, seconds=0.5):
@@ -71,16 +74,19 @@ def bubbles(seconds=0.5):
 
 
 def splash(seconds=0.8):
-    return noise(seconds, [900, 2600, 1800], 1.3).struck(4).faded(0.02) & bubbles(seconds * 0.7).shaped(0.5, 0.15)
+    return noise(seconds, [900, 2600, 1800], 1.3).struck(4).faded(0.02) & bubbles(seconds * 0.7).shaped(0.5,
+                                                                                                        0.15)
 
 
 def squish(pitch=300):
-    return tone([pitch * 1.6, pitch * 0.8, pitch * 1.3], 0.2, (1, 0.3), (35, 0.2)).struck(3) & puff(0.16) * 0.6
+    return tone([pitch * 1.6, pitch * 0.8, pitch * 1.3], 0.2, (1, 0.3),
+                (35, 0.2)).struck(3) & puff(0.16) * 0.6
 
 
 def rustle(seconds=0.5, band=2800):
     """Leaves or paper; a low band makes gravel or fire."""
-    return sprinkled(lambda r: noise(0.04 + r * 0.06, band * (0.6 + r)).struck(4) * (0.4 + r), round(seconds * 30), seconds)
+    return sprinkled(lambda r: noise(0.04 + r * 0.06, band * (0.6 + r)).struck(4) * (0.4 + r),
+                     round(seconds * 30), seconds)
 
 
 def munch(bites=3, band=1500):
@@ -92,12 +98,14 @@ def gulp(times=2, pitch=200):
 
 
 def rumble(seconds=1.5):
-    return (noise(seconds, 130, 1.3).throbbing(9, 0.5) & rustle(seconds, 450) * 0.3).faded(0.15, seconds * 0.5)
+    return (noise(seconds, 130, 1.3).throbbing(9, 0.5) & rustle(seconds, 450) * 0.3).faded(0.15,
+                                                                                           seconds * 0.5)
 
 
 def engine(seconds=2, pitch=70, chug=12):
     """Steady, to be made `seamless` for a loop."""
-    return (tone(pitch, seconds, (0.6, 1, 0.8, 0.6, 0.4, 0.3, 0.2)) & noise(seconds, 500) * 0.2).throbbing(chug, 0.7)
+    return (tone(pitch, seconds, (0.6, 1, 0.8, 0.6, 0.4, 0.3, 0.2))
+            & noise(seconds, 500) * 0.2).throbbing(chug, 0.7)
 
 
 def motor(seconds=2, pitch=70, chug=12):
@@ -114,7 +122,8 @@ def siren(seconds=2):
 
 
 def applause(seconds=2.5):
-    claps = sprinkled(lambda r: noise(0.05, 900 + 1400 * r).struck() * (1 - r / 2), round(seconds * 55), seconds)
+    claps = sprinkled(lambda r: noise(0.05, 900 + 1400 * r).struck() * (1 - r / 2), round(seconds * 55),
+                      seconds)
     return claps.faded(0.2, seconds * 0.5)
 
 
@@ -169,5 +178,6 @@ def giggle(pitch=620, times=5, vowel="i"):
 
 
 def raspberry(pitch=120, seconds=0.55):
-    buzz = vocal("uo", [pitch, pitch * 1.15, pitch * 0.85], seconds) & noise(seconds, 1400).faded(0.02, 0.2) * 0.3
+    buzz = vocal("uo", [pitch, pitch * 1.15, pitch * 0.85], seconds) & noise(seconds, 1400).faded(0.02,
+                                                                                                  0.2) * 0.3
     return buzz.throbbing(32)

@@ -16,15 +16,18 @@ def marimba(pitch, seconds=0.3):
 
 
 def bell(pitch, seconds=0.3):
-    return _ringing(pitch, 0.6 + seconds * 1.5, ((1, 1, 1), (2, 0.18, 0.6), (3, 0.08, 0.3), (5.4, 0.04, 0.12)))
+    return _ringing(pitch, 0.6 + seconds * 1.5,
+                    ((1, 1, 1), (2, 0.18, 0.6), (3, 0.08, 0.3), (5.4, 0.04, 0.12)))
 
 
 def pluck(pitch, seconds=0.3):
-    return _ringing(pitch, 0.4 + seconds, [(order, order ** -1.5, order ** -0.6) for order in range(1, 8)]) * 0.7
+    return _ringing(pitch, 0.4 + seconds,
+                    [(order, order ** -1.5, order ** -0.6) for order in range(1, 8)]) * 0.7
 
 
 def flute(pitch, seconds=0.3):
-    return tone(pitch, seconds + 0.04, (1, 0.2, 0.1), (5.5, 0.005)).shaped(1, 0.85, 0.65).faded(0.035, 0.09) * 0.6
+    return tone(pitch, seconds + 0.04, (1, 0.2, 0.1), (5.5, 0.005)).shaped(1, 0.85, 0.65).faded(0.035,
+                                                                                                0.09) * 0.6
 
 
 def horn(pitch, seconds=0.3):
@@ -36,7 +39,8 @@ def bass(pitch, seconds=0.3):
 
 
 def drum(pitch=180, seconds=0.25):
-    return tone([pitch * 1.4, pitch, pitch * 0.95, pitch * 0.92], seconds).struck() & noise(0.03, pitch * 6).struck() * 0.3
+    return tone([pitch * 1.4, pitch, pitch * 0.95, pitch * 0.92],
+                seconds).struck() & noise(0.03, pitch * 6).struck() * 0.3
 
 
 def shaker(pitch=6000, seconds=0.08):
@@ -44,8 +48,8 @@ def shaker(pitch=6000, seconds=0.08):
 
 
 def melody(notes, instrument=marimba, step=0.15):
-    """Plays words such as "C5 E5 - G5 . C5+E5", one each `step` seconds: "-" holds the note before, "." is a rest,
-    "+" joins a chord, and "|" is only for the reader."""
+    """Plays words such as "C5 E5 - G5 . C5+E5", one each `step` seconds: "-" holds the note before, "." is a
+    rest, "+" joins a chord, and "|" is only for the reader."""
     words = [word for word in notes.split() if word != "|"]
     play = cache(lambda note, steps: instrument(hertz(note), steps * step))
     timed = []

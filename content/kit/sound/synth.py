@@ -1,6 +1,7 @@
 """Sounds and the few things that they are made of. Times are seconds; pitches are hertz.
 
-Wherever a pitch, a level or a band is asked for, a list of values glides through them over the sound's length.
+Wherever a pitch, a level or a band is asked for, a list of values glides through them over the sound's
+length.
 """
 
 import subprocess
@@ -15,8 +16,8 @@ RATE = 44100
 
 
 class Sound:
-    """Mono samples. `a + b` plays one after the other, `a & b` both at once, and `a * 0.5` scales one within a mix.
-    Every file is brought to the same loudness, times `volume`."""
+    """Mono samples. `a + b` plays one after the other, `a & b` both at once, and `a * 0.5` scales one within
+    a mix. Every file is brought to the same loudness, times `volume`."""
 
     def __init__(self, samples, rate=RATE, volume=1):
         self.samples, self.rate, self.volume = np.asarray(samples, float), rate, volume
@@ -67,12 +68,14 @@ class Sound:
     def looped(self, seconds):
         """Exactly that long, with what rings on beyond the end folded into the start."""
         count = round(seconds * self.rate)
-        return self._with(np.pad(self.samples, (0, -len(self.samples) % count)).reshape(-1, count).sum(axis=0))
+        return self._with(np.pad(self.samples, (0, -len(self.samples) % count)).reshape(-1,
+                                                                                        count).sum(axis=0))
 
     def seamless(self, overlap=0.25):
         """For a steady sound that will loop: its end fades into its start, and it is shorter by `overlap`."""
         t = np.arange(len(self.samples)) / self.rate
-        return (self * np.sqrt(np.clip(np.minimum(t, t[-1] - t) / overlap, 0, 1))).looped(self.seconds - overlap)
+        return (self * np.sqrt(np.clip(np.minimum(t, t[-1] - t) / overlap, 0,
+                                       1))).looped(self.seconds - overlap)
 
     def to_bytes(self, suffix):
         if suffix != ".mp3":
@@ -86,7 +89,8 @@ class Sound:
             with wave.open(f"{folder}/in.wav", "wb") as file:
                 file.setparams((1, 2, self.rate, 0, "NONE", ""))
                 file.writeframes((self.samples * gain * 32767).astype("<i2").tobytes())
-            subprocess.run(["lame", "--silent", "--noreplaygain", "--resample", str(self.rate / 1000), "-q", "7",
+            subprocess.run(["lame", "--silent", "--noreplaygain", "--resample", str(self.rate / 1000), "-q",
+                            "7",
                             "-b", "64", "in.wav", "out.mp3"], cwd=folder, check=True)
             return Path(folder, "out.mp3").read_bytes()
 
@@ -96,7 +100,8 @@ class Sound:
 
 def mix(*timed):
     """Sounds laid out in time, each given as (start, sound)."""
-    placed = [(round(start * RATE), (sound if sound.rate == RATE else sound.pitched(sound.rate / RATE)).samples)
+    placed = [(round(start * RATE),
+               (sound if sound.rate == RATE else sound.pitched(sound.rate / RATE)).samples)
               for start, sound in timed]
     total = np.zeros(max(start + len(samples) for start, samples in placed))
     for start, samples in placed:
@@ -121,14 +126,16 @@ def silence(seconds):
 
 def _phase(pitch, seconds, vibrato):
     count, (per_second, depth) = round(seconds * RATE), vibrato
-    pitches = np.exp(glide(np.log(pitch), count)) * (1 + depth * np.sin(2 * np.pi * per_second * np.arange(count) / RATE))
+    pitches = np.exp(glide(np.log(pitch),
+                           count)) * (1 + depth * np.sin(2 * np.pi * per_second * np.arange(count) / RATE))
     return pitches, 2 * np.pi * np.cumsum(pitches) / RATE
 
 
 def tone(pitch, seconds, partials=(1,), vibrato=(0, 0)):
     """`partials` are the harmonics' levels; `vibrato` is (per second, share of the pitch)."""
     _, phase = _phase(pitch, seconds, vibrato)
-    return Sound(sum(level * np.sin(phase * order) for order, level in enumerate(partials, 1) if level) / sum(partials))
+    return Sound(sum(level * np.sin(phase * order)
+                     for order, level in enumerate(partials, 1) if level) / sum(partials))
 
 
 def noise(seconds, band, width=1):
@@ -150,7 +157,8 @@ def chance(*arguments):
 
 
 # The first two resonances of a small creature's mouth.
-_VOWELS = {"a": (950, 1500), "e": (620, 2300), "i": (380, 2900), "o": (560, 1000), "u": (380, 850), "m": (280, 420)}
+_VOWELS = {"a": (950, 1500), "e": (620, 2300), "i": (380, 2900), "o": (560, 1000), "u": (380, 850),
+           "m": (280, 420)}
 
 
 def vocal(vowels, pitch, seconds, vibrato=(6, 0.012)):
@@ -160,6 +168,6 @@ def vocal(vowels, pitch, seconds, vibrato=(6, 0.012)):
     total = np.zeros(len(phase))
     for order in range(1, int(4200 / pitches.min()) + 1):
         partial = pitches * order
-        level = 1 / (1 + ((partial - first) / 150) ** 2) + 0.6 / (1 + ((partial - second) / 220) ** 2) + 0.3 / order ** 2
-        total += level / order ** 0.5 * np.sin(phase * order)
+        level = 1 / (1 + ((partial - first) / 150) ** 2) + 0.6 / (1 + ((partial - second) / 220) ** 2)
+        total += (level + 0.3 / order ** 2) / order ** 0.5 * np.sin(phase * order)
     return Sound(total / np.abs(total).max()).faded(0.02, seconds * 0.35)

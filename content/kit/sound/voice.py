@@ -1,5 +1,6 @@
 """Spoken words, by eSpeak NG."""
 
+import re
 import subprocess
 
 import numpy as np
@@ -17,10 +18,13 @@ _HEADER = 44
 
 
 def say(words, language, mood="calm", pitch=None):
-    """The words, trimmed of silence. Japanese must be kana; Chinese may be characters or pinyin with tone digits;
-    [[double brackets]] hold the synthesiser's phonemes."""
+    """The words, trimmed of silence. Japanese must be kana; Chinese may be characters or pinyin with tone
+    digits; [[double brackets]] hold the synthesiser's phonemes."""
+    if language == "ja" and re.search("[\u4e00-\u9fff]", str(words)):
+        raise ValueError(f"write '{words}' in kana: the synthesiser cannot read kanji")
     speed, usual_pitch = _MOODS[mood]
-    wave = subprocess.run(["espeak-ng", "--stdout", "-z", "-b", "1", "-v", f"{_VOICES[language]}+f3", "-a", "70",
+    wave = subprocess.run(["espeak-ng", "--stdout", "-z", "-b", "1", "-v", f"{_VOICES[language]}+f3", "-a",
+                           "70",
                            "-s", str(speed), "-p", str(usual_pitch if pitch is None else pitch)],
                           input=str(words).encode(), stdout=subprocess.PIPE, check=True).stdout
     samples = np.frombuffer(wave[_HEADER:], "<i2") / 32768

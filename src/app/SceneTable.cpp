@@ -1,0 +1,43 @@
+#include "app/SceneTable.h"
+
+#include <vector>
+
+#include "PLOVA/layers/PLOVA_PageLayer.h"
+#include "pages/farm/AssociationCaneColorePage.h"
+#include "pages/farm/AssociationCapraColorePage.h"
+#include "pages/farm/AssociationPolliColorePage.h"
+
+namespace fennimo {
+
+#define PAGE(type, Class) \
+  { scenes::type, #Class, []() -> RefPtr<PLOVA_PageLayer> { return create<Class>(); } }
+
+std::span<const GameManager::Page> sceneTable() {
+  static const std::vector<GameManager::Page> table = {
+      // The hub and the menus.
+
+      // Restaurant.
+
+      // Farm.
+      PAGE(kAssociationCaneColore, AssociationCaneColorePage),
+      PAGE(kAssociationCapraColore, AssociationCapraColorePage),
+      PAGE(kAssociationPolliColore, AssociationPolliColorePage),
+
+      // Jungle.
+
+      // Numbers.
+
+      // Savanna.
+
+      // Dinosaurs.
+
+      // Letters.
+
+      // Puzzles.
+
+      // Painting.
+  };
+  return table;
+}
+
+}  // namespace fennimo

@@ -1,0 +1,38 @@
+#include "core/Layout.h"
+
+#include <algorithm>
+
+#include "PLOVA/ScreenClass.h"
+#include "engine/scene/Director.h"
+
+namespace fennimo {
+
+Sprite* addSprite(Node& parent, const std::string& file, Vec2 position, int z, Vec2 anchor) {
+  const auto sprite = makeSprite(file);
+  sprite->setAnchorPoint(anchor);
+  sprite->setPosition(position);
+  return parent.addChild(sprite, z);
+}
+
+void scaleToHeightPercent(Node& node, const Node& reference, float percent) {
+  const float height = node.getContentSize().height;
+  if (height > 0) node.setScale(percent / 100 * reference.getContentSize().height / height);
+}
+
+float coverScale(Size picture) {
+  if (picture.width <= 0 || picture.height <= 0) return 1;
+  const Size screen = winSize();
+  const float screenShape = std::min(screen.width, screen.height) / std::max(screen.width, screen.height);
+  return picture.height / picture.width > screenShape ? screen.width / picture.width
+                                                      : screen.height / picture.height;
+}
+
+bool isExtraWideScreen() { return screenClass() == ScreenClass::Ratio18x9; }
+
+std::string derivedName(std::string_view file, std::string_view ending) {
+  constexpr std::size_t kExtension = 4;
+  file.remove_suffix(std::min(file.size(), kExtension));
+  return std::string(file).append(ending);
+}
+
+}  // namespace fennimo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/mascot/BruminoObject.h"
+
+/// What pages and menus do with a mascot.
+namespace fennimo {
+
+struct MascotPlacement {
+  std::string skeleton;  ///< The skeleton's and the atlas's file, without extension.
+  std::string skin;
+  float scale = 1;
+  Vec2 at;                ///< Fractions of the parent's content size.
+  bool mirrored = false;  ///< A mirrored mascot faces right.
+  int z = 0;
+};
+
+/// Never null: an invisible mascot stands in when the files cannot be used. It is not started yet.
+RefPtr<BruminoObject> makeMascot(const std::string& skeletonFile, const std::string& atlasFile,
+                                 const std::string& skin);
+/// Adds a mascot from `makeMascot` to `parent` and returns it.
+BruminoObject* addMascot(Node& parent, const MascotPlacement& placement);
+
+/// Queues one of the mascot's happy faces.
+void cheer(BruminoObject& mascot);
+/// Starts the dance of the game's end, which goes on until `INPUT_DANCE3`.
+void startDancing(BruminoObject& mascot);
+
+/// Calls `then` now if the mascot is idle; otherwise `waiter` looks again every half second.
+/// The mascot must live as long as the waiter does.
+void whenIdle(Node& waiter, const BruminoObject& mascot, std::function<void()> then);
+
+}  // namespace fennimo

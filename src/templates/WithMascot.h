@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/effects/Mascots.h"
+
+namespace fennimo {
+
+/// Gives any activity template one mascot, who dances from the game's end until the celebration is over.
+/// A page whose mascot does otherwise overrides the hook and calls the template's own version.
+template <class Template>
+class WithMascot : public Template {
+ public:
+  BruminoObject* getMascot() const { return mascot_; }
+
+ protected:
+  void eventGameEnded() override {
+    Template::eventGameEnded();
+    if (mascot_) startDancing(*mascot_);
+  }
+
+  void eventHappyEndingFinished() override {
+    Template::eventHappyEndingFinished();
+    if (mascot_) mascot_->handleInput(INPUT_DANCE3);
+  }
+
+  RefPtr<BruminoObject> mascot_;
+};
+
+}  // namespace fennimo

@@ -9,8 +9,10 @@
 
 namespace fennimo {
 
-#define PAGE(type, Class) \
-  { scenes::type, #Class, []() -> RefPtr<PLOVA_PageLayer> { return create<Class>(); } }
+#define PAGE(type, Class)                                                                             \
+  {                                                                                                   \
+    scenes::type, #Class, &typeid(Class), []() -> RefPtr<PLOVA_PageLayer> { return create<Class>(); } \
+  }
 
 std::span<const GameManager::Page> sceneTable() {
   static const std::vector<GameManager::Page> table = {

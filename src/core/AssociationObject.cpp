@@ -5,7 +5,8 @@
 namespace fennimo {
 
 bool AssociationObject::belongsWith(const AssociationObject& other) const {
-  return std::ranges::any_of(getCategoryList(), [&](int category) { return other.containsCategory(category); });
+  return std::ranges::any_of(getCategoryList(),
+                             [&](int category) { return other.containsCategory(category); });
 }
 
 void AssociationObject::placeAt(Vec2 position) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "PLOVA/PLOVA_GameManager.h"
@@ -22,6 +23,7 @@ class GameManager : public PLOVA_GameManager {
   struct Page {
     SceneTypes type;
     std::string_view className;
+    const std::type_info* classInfo;
     RefPtr<PLOVA_PageLayer> (*create)();
   };
 

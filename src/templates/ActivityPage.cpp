@@ -73,7 +73,8 @@ BruminoObject* ActivityPage::addMascot(Node& parent, const MascotPlacement& plac
 }
 
 PLOVA_Balloon* ActivityPage::addCelebration(const Celebration& celebration) {
-  balloon_ = create<PLOVA_Balloon>(celebration.pictures, "scoppio_cuoricioso.skel", "scoppio_cuoricioso.atlas");
+  balloon_ =
+      create<PLOVA_Balloon>(celebration.pictures, "scoppio_cuoricioso.skel", "scoppio_cuoricioso.atlas");
   balloon_->setModality(celebration.modality);
   balloon_->setScaleBalloon(celebration.balloonScale);
   balloon_->setScaleExplosion(celebration.explosionScale);

@@ -66,7 +66,8 @@ void DragCopy::flyBack(Flight flight) {
   if (!original->getParent()) return;
 
   const Vec2 home = original->getPosition();
-  const float seconds = distance(worldPosition(*original), dropped) / (kScreenWidthsPerSecond * winSize().width);
+  const float seconds =
+      distance(worldPosition(*original), dropped) / (kScreenWidthsPerSecond * winSize().width);
   original->setPosition(original->getParent()->convertToNodeSpace(dropped));
   original->setVisible(true);
   if (flight.aboveSiblings) original->setLocalZOrder(original->getLocalZOrder() + kFlightZ);
@@ -75,7 +76,8 @@ void DragCopy::flyBack(Flight flight) {
     if (flight.onLanded) flight.onLanded();
     if (flight.aboveSiblings) node.setLocalZOrder(node.getLocalZOrder() - kFlightZ);
   };
-  original->runAction(sequence(flight.staysWhereDropped ? delay(0) : moveTo(seconds, home), callWithNode(land)));
+  original->runAction(
+      sequence(flight.staysWhereDropped ? delay(0) : moveTo(seconds, home), callWithNode(land)));
 }
 
 }  // namespace fennimo

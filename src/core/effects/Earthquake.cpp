@@ -15,8 +15,8 @@ ActionPtr screenShake() {
 ActionPtr screenSwell() { return sequence(scaleTo(0.15f, 1.08f), delay(0.85f), scaleTo(0.15f, 1.f)); }
 
 void runEarthquake(Node& page, float seconds) {
-  page.runAction(
-      sequence(delay(seconds), soundEffect("terremoto.mp3"), delay(0.2f), spawn(screenSwell(), screenShake())));
+  page.runAction(sequence(delay(seconds), soundEffect("terremoto.mp3"), delay(0.2f),
+                          spawn(screenSwell(), screenShake())));
 }
 
 }  // namespace fennimo

@@ -16,7 +16,7 @@ inline constexpr FeedColors kDefaultFeedColors{{{195, 132, 70}, {157, 84, 36}, {
 std::vector<Node*> addCrumbs(Node& parent, Vec2 position, int z, float height, const FeedColors& colors);
 
 /// Crumbs burst from the mouth of `eater` onto `page` and are gone within a second.
-void playFeedEffect(Node& page, const PLOVA_SkeletonNode& eater, const FeedColors& colors = kDefaultFeedColors,
-                    bool crunch = false);
+void playFeedEffect(Node& page, const PLOVA_SkeletonNode& eater,
+                    const FeedColors& colors = kDefaultFeedColors, bool crunch = false);
 
 }  // namespace fennimo

@@ -60,15 +60,17 @@ void AssociationCaneColorePage::eventAssociationOk(AssociationObject* toy, Assoc
 
 void AssociationCaneColorePage::endStep() {
   cheer(*mascot_);
-  for (const auto& node : stepNodes_) node->runAction(sequence(elasticIn(scaleTo(1.f, 0.1f), 1.f), removeSelf()));
+  for (const auto& node : stepNodes_)
+    node->runAction(sequence(elasticIn(scaleTo(1.f, 0.1f), 1.f), removeSelf()));
   runAfter(1.2f, [this] { nextStep(); });
 }
 
 void AssociationCaneColorePage::eventShowHint() {
   AssociationObject* toy = objectToHint();
   if (!toy) return;
-  toy->runAction(sequence(moveTo(0.5f, {toy->getPositionX(), 0}), delay(0.5f), moveTo(0.5f, toy->getFinalPos())),
-                 kHintTag);
+  toy->runAction(
+      sequence(moveTo(0.5f, {toy->getPositionX(), 0}), delay(0.5f), moveTo(0.5f, toy->getFinalPos())),
+      kHintTag);
 }
 
 }  // namespace fennimo

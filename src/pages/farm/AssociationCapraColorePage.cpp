@@ -62,7 +62,8 @@ void AssociationCapraColorePage::eventAssociationOk(AssociationObject* fruit, As
   fruit->setPosition(convertPoint(wagon->getFinalPos(), *tractor_, *getSfondo()));
   fruit->setVisible(true);
   fruit->setLocalZOrder(2);
-  tossInto(*fruit, fruit->getPosition(), 0.3f * sfondoSize().height, sequence(scaleTo(0.15f, 1.f), removeSelf()));
+  tossInto(*fruit, fruit->getPosition(), 0.3f * sfondoSize().height,
+           sequence(scaleTo(0.15f, 1.f), removeSelf()));
   playSound("enterMinipimer.mp3");
   if (assObjectListA_.empty()) endStep();
 }

@@ -43,7 +43,8 @@ ActionPtr Tractor::driveTo(float fractionOfWidth) const {
 void Tractor::turnWheels(float afterSeconds, int turns) {
   // The wheels of wagons that were unhitched have lost their parents with them.
   std::erase_if(wheels_, [](const auto& wheel) { return !wheel->getParent(); });
-  for (const auto& wheel : wheels_) wheel->runAction(sequence(delay(afterSeconds), repeat(rotateBy(1, 360), turns)));
+  for (const auto& wheel : wheels_)
+    wheel->runAction(sequence(delay(afterSeconds), repeat(rotateBy(1, 360), turns)));
 }
 
 }  // namespace fennimo

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 
@@ -19,6 +20,10 @@ struct BadAssets {
 }  // namespace
 
 void logLine(std::string_view text) { std::fputs(fmt::format("fennimo: {}\n", text).c_str(), stderr); }
+
+void logDebug(std::string_view tag, std::string_view text) {
+  if (std::getenv("FENNIMO_DEBUG")) logLine(fmt::format("[{}] {}", tag, text));
+}
 
 void reportBadAsset(std::string_view file, std::string_view problem) {
   auto& bad = immortal<BadAssets>();

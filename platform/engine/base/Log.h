@@ -10,6 +10,9 @@ namespace engine {
 /// Writes one line to stderr.
 void logLine(std::string_view text);
 
+/// Writes one line to stderr if the environment has FENNIMO_DEBUG.
+void logDebug(std::string_view tag, std::string_view text);
+
 /// Says that the asset `file` could not be used ("is missing", "is not a picture"); once a file.
 void reportBadAsset(std::string_view file, std::string_view problem);
 

@@ -94,6 +94,8 @@ std::string PLOVA_Bridge::getDeviceID() {
   return callHost<std::string>(CLASS_NAME, "startGetAndroidID").value_or("000000");
 }
 
+int PLOVA_Bridge::getSdkLevel() { return jniCommonIntCall("getSdkLevel", CLASS_NAME_MAIN_ACTIVITY); }
+
 std::string PLOVA_Bridge::getDebugSound(int number) {
   return jniCommonStringCall("getDebugSound", CLASS_NAME, number);
 }

@@ -48,6 +48,8 @@ class PLOVA_Bridge {
   std::string getAppVersion();
   std::string getBundleIdentifier();
   std::string getDeviceID();
+  /// The Android API level that the host matches; 0 when it is not known.
+  int getSdkLevel();
   std::string getDebugSound(int number);
   /// In seconds; 0 when it is not known.
   float getAudioDuration(const std::string& file);

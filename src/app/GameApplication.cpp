@@ -5,8 +5,6 @@
 #include "PLOVA/host/PLOVA_UserDefault.h"
 #include "PLOVA/layers/PLOVA_Splash.h"
 #include "PLOVA/promo/PLOVA_AdvManager.h"
-#include "app/SceneTable.h"
-#include "core/GameManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
@@ -49,7 +47,7 @@ void noteFirstRun(int minutes) {
 
 }  // namespace
 
-GameApplication::GameApplication() { installSceneTable(); }
+GameApplication::GameApplication() = default;
 
 GameApplication::~GameApplication() { Audio::instance().end(); }
 

@@ -10,7 +10,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
@@ -46,7 +45,8 @@ bool Runtime::frame() {
   std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 
   window_->pumpEvents([this](Window::Event event) { onWindowEvent(event); });
-  for (int steps = pacer_.takeSteps(Clock::now()); steps > 0 && !director.hasEnded(); --steps) director.step();
+  for (int steps = pacer_.takeSteps(Clock::now()); steps > 0 && !director.hasEnded(); --steps)
+    director.step();
   if (director.isAnimating()) window_->drawFrame();
 
   // Looking for a sound device can be slow, so the first picture does not wait for it.
@@ -59,10 +59,7 @@ bool Runtime::frame() {
 
 void Runtime::onWindowEvent(Window::Event event) {
   switch (event) {
-    case Window::Event::Minimised:
-      EventDispatcher::instance().cancelTouches();
-      application_->onEnterBackground();
-      break;
+    case Window::Event::Minimised: application_->onEnterBackground(); break;
     case Window::Event::Restored: application_->onEnterForeground(); break;
     case Window::Event::Closed: Director::instance().end(); break;
   }

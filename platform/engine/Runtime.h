@@ -25,7 +25,8 @@ class Runtime {
   /// Replaces the application, if there was one.
   void setApplication(std::unique_ptr<Application> application) { application_ = std::move(application); }
 
-  /// Opens the window and launches the application. Gives a sentence for the user if that fails, else nothing.
+  /// Opens the window and launches the application. Gives a sentence for the user if that fails, else
+  /// nothing.
   std::string start(const Options& options);
   /// Sleeps until the next frame is due, then takes the input, steps and draws.
   bool frame();

@@ -10,9 +10,10 @@ using namespace fennimo;
 
 extern "C" {
 
-JNIEXPORT jstring Java_com_orvane_fennimo_MainActivity_nativeStart(JNIEnv* env, jclass, jint width, jint height,
-                                                                   jboolean fullscreen, jstring language,
-                                                                   jstring assets, jstring data) {
+JNIEXPORT jstring Java_com_orvane_fennimo_MainActivity_nativeStart(JNIEnv* env, jclass, jint width,
+                                                                   jint height, jboolean fullscreen,
+                                                                   jstring language, jstring assets,
+                                                                   jstring data) {
   appSettings() = AppSettings::fromHost();
   const Size size{static_cast<float>(width), static_cast<float>(height)};
   return toJava(env, Runtime::instance().start({.window = {"Fennimo", size, fullscreen != JNI_FALSE},
@@ -25,9 +26,12 @@ JNIEXPORT jboolean Java_com_orvane_fennimo_MainActivity_nativeFrame(JNIEnv*, jcl
   return Runtime::instance().frame();
 }
 
-JNIEXPORT void Java_com_orvane_fennimo_MainActivity_nativeStop(JNIEnv*, jclass) { Runtime::instance().stop(); }
+JNIEXPORT void Java_com_orvane_fennimo_MainActivity_nativeStop(JNIEnv*, jclass) {
+  Runtime::instance().stop();
+}
 
-JNIEXPORT void Java_com_quillmore_utils_UtilActivity_nativeSetResponse(JNIEnv*, jclass, jint type, jint code) {
+JNIEXPORT void Java_com_quillmore_utils_UtilActivity_nativeSetResponse(JNIEnv*, jclass, jint type,
+                                                                       jint code) {
   PLOVA_BridgeANDROID::instance().setResponse(type, code);
 }
 

@@ -39,7 +39,9 @@ struct Invoke {
     env->CallStaticVoidMethodA(owner, method, arguments);
     return none;
   }
-  Result operator()(bool) const { return env->CallStaticBooleanMethodA(owner, method, arguments) != JNI_FALSE; }
+  Result operator()(bool) const {
+    return env->CallStaticBooleanMethodA(owner, method, arguments) != JNI_FALSE;
+  }
   Result operator()(int) const { return env->CallStaticIntMethodA(owner, method, arguments); }
   Result operator()(float) const { return env->CallStaticFloatMethodA(owner, method, arguments); }
   Result operator()(const std::string&) const {

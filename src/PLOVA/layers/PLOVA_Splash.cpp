@@ -55,7 +55,8 @@ void PLOVA_Splash::startGame() {
   const RefPtr<Scene> hub = game.getScene(game.getMainScene(), false);
   if (!hub) return;
   std::optional<Transition> fade;
-  if (PLOVA_Bridge::sharedBridge().getSdkLevel() > kLastSdkLevelWithoutFade) fade = fadeTransition(0.5f, kWhite);
+  if (PLOVA_Bridge::sharedBridge().getSdkLevel() > kLastSdkLevelWithoutFade)
+    fade = fadeTransition(0.5f, kWhite);
   Director::instance().replaceScene(hub, fade);
 }
 

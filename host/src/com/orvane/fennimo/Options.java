@@ -63,43 +63,44 @@ final class Options {
   }
 
   private static String valueOf(String option, Iterator<String> rest) throws UserError {
-    String value = rest.hasNext() ? rest.next() : "";
-    if (value.isEmpty() || value.startsWith("--"))
-      throw new UserError(option + " needs a value; try --help.");
-    return value;
-  }
-
-  private void setSize(String text) throws UserError {
-    if (text.matches("[0-9]{1,5}x[0-9]{1,5}")) {
-      String[] sides = text.split("x");
-      width = Integer.parseInt(sides[0]);
-      height = Integer.parseInt(sides[1]);
-      if (Math.min(width, height) >= MIN_SIDE && Math.max(width, height) <= MAX_SIDE)
-        return;
+    String value = rest.hasNext() ? rest.next() :
+        "";
+        if (value.isEmpty() || value.startsWith("--"))
+          throw new UserError(option + " needs a value; try --help.");
+        return value;
     }
-    throw new UserError("--size takes two numbers from " + MIN_SIDE + " to " + MAX_SIDE
-        + ", as in 1280x720, not \"" + text + "\".");
-  }
 
-  private void setLanguage(String text) throws UserError {
-    language = languageOf(text);
-    if (language.isEmpty())
-      throw new UserError("--lang takes a two-letter code, as in it, not \"" + text + "\".");
-  }
-
-  private static String systemLanguage(Map<String, String> environment) {
-    for (String variable : List.of("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")) {
-      String locale = environment.getOrDefault(variable, "");
-      if (!locale.isEmpty())
-        return languageOf(locale).isEmpty() ? "en" : languageOf(locale);
+    private void setSize(String text) throws UserError {
+      if (text.matches("[0-9]{1,5}x[0-9]{1,5}")) {
+        String[] sides = text.split("x");
+        width = Integer.parseInt(sides[0]);
+        height = Integer.parseInt(sides[1]);
+        if (Math.min(width, height) >= MIN_SIDE && Math.max(width, height) <= MAX_SIDE)
+          return;
+      }
+      throw new UserError("--size takes two numbers from " + MIN_SIDE + " to " + MAX_SIDE
+          + ", as in 1280x720, not \"" + text + "\".");
     }
-    return "en";
-  }
 
-  /** "pt" of "pt_BR.UTF-8"; empty when it does not begin with a two-letter code. */
-  private static String languageOf(String locale) {
-    int letters = 0;
-    while (letters < locale.length() && Character.isLetter(locale.charAt(letters))) letters++;
-    return letters == 2 ? locale.substring(0, 2).toLowerCase(Locale.ROOT) : "";
+    private void setLanguage(String text) throws UserError {
+      language = languageOf(text);
+      if (language.isEmpty())
+        throw new UserError("--lang takes a two-letter code, as in it, not \"" + text + "\".");
+    }
+
+    private static String systemLanguage(Map<String, String> environment) {
+      for (String variable : List.of("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")) {
+        String locale = environment.getOrDefault(variable, "");
+        if (!locale.isEmpty())
+          return languageOf(locale).isEmpty() ? "en" : languageOf(locale);
+      }
+      return "en";
+    }
+
+    /** "pt" of "pt_BR.UTF-8"; empty when it does not begin with a two-letter code. */
+    private static String languageOf(String locale) {
+      int letters = 0;
+      while (letters < locale.length() && Character.isLetter(locale.charAt(letters))) letters++;
+      return letters == 2 ? locale.substring(0, 2).toLowerCase(Locale.ROOT) : "";
+    }
   }
-}

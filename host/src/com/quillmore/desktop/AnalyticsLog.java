@@ -25,7 +25,8 @@ public final class AnalyticsLog {
     StringBuilder line = new StringBuilder().append(System.currentTimeMillis() / 1000);
     for (String field : fields) {
       line.append('\t');
-      field.codePoints().limit(MAX_FIELD).forEach(c -> line.appendCodePoint(Character.isISOControl(c) ? ' ' : c));
+      field.codePoints().limit(MAX_FIELD).forEach(
+          c -> line.appendCodePoint(Character.isISOControl(c) ? ' ' : c));
     }
     try {
       if (file.toFile().length() >= MAX_BYTES)

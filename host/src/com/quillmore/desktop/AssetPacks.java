@@ -46,7 +46,8 @@ public final class AssetPacks {
     if (!isPlainName(pack) || !Files.isDirectory(source.resolve(pack)))
       throw new NoSuchFileException(source + "/" + pack);
     Path from = source.resolve(pack).toRealPath();
-    List<Path> files = walk(from).stream().filter(f -> Files.isRegularFile(f, LinkOption.NOFOLLOW_LINKS)).toList();
+    List<Path> files =
+        walk(from).stream().filter(f -> Files.isRegularFile(f, LinkOption.NOFOLLOW_LINKS)).toList();
 
     long bytes = 0;
     for (Path file : files) bytes += Files.size(file);

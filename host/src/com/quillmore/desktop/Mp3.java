@@ -8,7 +8,8 @@ import java.nio.file.Path;
 
 /** Measures MP3 files by adding up their frames. */
 public final class Mp3 {
-  private static final int[] KILOBITS_V1 = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+  private static final int[] KILOBITS_V1 = {
+      0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
   private static final int[] KILOBITS_V2 = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
   private static final int[] RATES_V1 = {44100, 48000, 32000, 0};
   /** By the header's version field: 2.5, reserved, 2, 1. */

@@ -44,7 +44,8 @@ public final class Preferences {
     Path draft = Path.of(file + ".draft");
     try {
       Files.deleteIfExists(draft);
-      Files.createFile(draft, PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rw-------")));
+      Files.createFile(
+          draft, PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rw-------")));
       try (OutputStream out = Files.newOutputStream(draft)) {
         values.store(out, null);
       }

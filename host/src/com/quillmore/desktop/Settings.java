@@ -11,7 +11,8 @@ import java.util.Properties;
 public final class Settings {
   private static final List<String> ADDRESSES =
       List.of("service", "newsletter", "site", "sister-site", "instagram", "facebook", "reviews");
-  private static final List<String> OTHERS = List.of("facebook-app", "contact", "credit", "gate-code", "packs");
+  private static final List<String> OTHERS =
+      List.of("facebook-app", "contact", "credit", "gate-code", "packs");
 
   private final Properties values = new Properties();
 

@@ -77,7 +77,8 @@ public final class BaseMainActivity {
       Desktop.warn("The pack of \"" + world + "\" could not be installed (" + e + ").");
       // The message goes into analytics, so it names no path.
       boolean lowSpace = e instanceof AssetPacks.LowSpaceException;
-      UtilActivity.answerPack(UtilActivity.PACK_FAILED, lowSpace ? "low_space" : e.getClass().getSimpleName());
+      UtilActivity.answerPack(
+          UtilActivity.PACK_FAILED, lowSpace ? "low_space" : e.getClass().getSimpleName());
     }
   }
 

@@ -5,6 +5,10 @@ namespace fennimo {
 /// Decides when a menu interrupts play with the promotion popup or a request for a rating.
 class PLOVA_PopupManager {
  public:
+  /// Minutes until the rating popup may return: once dismissed, and once the user has rated the app.
+  static constexpr int kVoteAgainMinutes = 7 * 24 * 60;
+  static constexpr int kVotedMinutes = 28 * 24 * 60;
+
   static PLOVA_PopupManager& sharedInstance();
 
   /// Counts one opened game.

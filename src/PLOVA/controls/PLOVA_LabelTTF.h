@@ -19,6 +19,8 @@ struct _csFont {
 
 /// The font of nearly all texts.
 inline constexpr _csFont kLuckiestGuy{"LuckiestGuy.ttf", -0.1f, "Trebuchet MS Bold.ttf", 0.05f};
+/// The font of running text for grown-ups.
+inline constexpr _csFont kTrebuchet{"Trebuchet MS.ttf", 0.05f};
 
 /// A label in a font that suits the interface's language. A font that cannot be loaded gives way to the
 /// system's, so `create` does not fail.

@@ -15,7 +15,7 @@ struct AppSettings {
   std::string facebookAddress;
   std::string facebookAppLink;  ///< The same page, for the network's own app.
   std::string contactMail;
-  std::string credit;  ///< Follows the version in the information panel.
+  std::string credit;  ///< Stands before the version in the information panel.
   /// The remote configuration turns the simplified parental gate on by sending this. Never 0.
   int simplifiedGateCode = 4817;
 

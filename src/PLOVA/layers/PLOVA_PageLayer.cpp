@@ -35,6 +35,7 @@ bool PLOVA_PageLayer::init() {
   setKeyBackButtonEnabled(false);
   background_ = subscribe(kNotifyEnterBackground, callback(this, &PLOVA_PageLayer::onEnterBackground));
   foreground_ = subscribe(kNotifyEnterForeground, callback(this, &PLOVA_PageLayer::onEnterForeground));
+  updatePromotion();
   return true;
 }
 

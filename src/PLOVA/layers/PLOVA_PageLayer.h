@@ -42,6 +42,15 @@ class PLOVA_PageLayer : public PLOVA_Layer {
     manuallyManageKeyBackAndDispatcher_ = manually;
   }
 
+  /// Opens the information panel, a child with the tag `PLOVA_InfoLayer::kTag`.
+  void showInfoLayer();
+  /// Opens the popup that asks for a rating.
+  void showPopupVote();
+  /// Opens the popup of the current banner, if that is due and its picture is here.
+  bool showPopupPromoBanner();
+  /// Opens the sister brand's web site.
+  void openQuendorAppSite();
+
  protected:
   /// Whether opening the page counts towards the next popup. Menus clear it in their constructors.
   bool popupActionOnInit_ = true;
@@ -53,6 +62,9 @@ class PLOVA_PageLayer : public PLOVA_Layer {
   void endAnimationOnEnter();
   void endAnimationOnExit();
   void handOverInput();
+  void updatePromotion();
+  void voteAppOnStore();
+  void closePopupVote();
 
   RefPtr<Node> curtain_;
   Vec2 curtainUpPosition_;

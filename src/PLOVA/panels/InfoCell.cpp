@@ -18,7 +18,7 @@ PLOVA_Button* InfoCell::addButton(const BigButton& button) {
   if (!item) return nullptr;
   fitWidth(*item, 0.6f * metrics_.width);
   item->setLabelColor(button.color);
-  item->setText(button.text, kDisplayFont, 0.48f * item->getContentSize().height * button.textScale);
+  item->setText(button.text, kLuckiestGuy, 0.48f * item->getContentSize().height * button.textScale);
   item->setSelectorRelease(button.action);
   addToRow(item, metrics_.width / 2, 0.5f);
   closeRow();
@@ -50,7 +50,7 @@ void InfoCell::addTitle(const std::string& text, const std::string& icon) {
   fitWidth(*picture, iconWidth);
   addToRow(picture, margin);
   const Size box{metrics_.width - iconWidth - 3 * margin, 0};
-  addToRow(create<PLOVA_LabelTTF>(text, kDisplayFont, metrics_.titleSize, true, box, HAlign::Left),
+  addToRow(create<PLOVA_LabelTTF>(text, kLuckiestGuy, metrics_.titleSize, true, box, HAlign::Left),
            iconWidth + 2 * margin);
   closeRow();
 }
@@ -63,12 +63,13 @@ void InfoCell::addToRow(const RefPtr<Node>& item, float x, float anchorX) {
 }
 
 void InfoCell::closeRow() {
-  setContentSize({metrics_.width, getContentSize().height + std::exchange(rowHeight_, 0) + metrics_.spacing()});
+  setContentSize(
+      {metrics_.width, getContentSize().height + std::exchange(rowHeight_, 0) + metrics_.spacing()});
 }
 
 RefPtr<PLOVA_LabelTTF> InfoCell::makeText(const std::string& text, float size, float width,
                                           HAlign alignment) const {
-  auto label = create<PLOVA_LabelTTF>(text, kTextFont, size, false, Size{width, 0}, alignment);
+  auto label = create<PLOVA_LabelTTF>(text, kTrebuchet, size, false, Size{width, 0}, alignment);
   if (label) label->setColor(kBlack);
   return label;
 }

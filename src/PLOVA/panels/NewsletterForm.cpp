@@ -82,7 +82,8 @@ void NewsletterForm::editBoxReturn() {
     postMail(address);
   } else {
     showResult(Result::Failed);
-    runAfter(kResultSeconds, [this] { closeEditbox(); }, kRejectedCloseTag);
+    runAfter(
+        kResultSeconds, [this] { closeEditbox(); }, kRejectedCloseTag);
   }
 }
 
@@ -99,7 +100,8 @@ void NewsletterForm::postMail(const std::string& address) {
   waiting_ = std::make_shared<NewsletterForm*>(this);
   HttpClient::send({.url = host + "/subscribe.php", .body = form},
                    [waiting = std::weak_ptr(waiting_)](const HttpResponse& response) {
-                     const bool subscribed = response.succeeded && response.body.find('1') != std::string::npos;
+                     const bool subscribed =
+                         response.succeeded && response.body.find('1') != std::string::npos;
                      if (const auto self = waiting.lock()) (*self)->closeEditboxWithResponse(subscribed);
                    });
 }

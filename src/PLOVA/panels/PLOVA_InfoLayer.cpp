@@ -20,7 +20,6 @@ namespace fennimo {
 namespace {
 
 constexpr int kFormZ = 99;
-constexpr std::string_view kCredit = "Fennimo";
 
 /// Takes every touch outside an opening, so that a control which has scrolled out of it cannot be pressed.
 class TouchMask : public Node {
@@ -158,7 +157,8 @@ void PLOVA_InfoLayer::createPanelInfo(InfoCell& cell) {
   if (!site.empty()) cell.addButton({.text = site, .action = buttonGoToSite, .textScale = kSmall});
   if (!mail.empty()) cell.addLine("INFO: " + mail, HAlign::Center, kSmall);
   if (!site.empty()) cell.addLine("WEB: " + site, HAlign::Center, kSmall);
-  cell.addLine(fmt::format("{} Version: {}", kCredit, bridge().getAppVersion()), HAlign::Center, kSmall);
+  cell.addLine(fmt::format("{} Version: {}", appSettings().credit, bridge().getAppVersion()), HAlign::Center,
+               kSmall);
 }
 
 void PLOVA_InfoLayer::createPanelSettings(InfoCell& cell) {
@@ -168,7 +168,8 @@ void PLOVA_InfoLayer::createPanelSettings(InfoCell& cell) {
   }
   cell.addSwitch(PLOVA_LocalizedString("config_suoni"), !store().get(keys::kSfxDisabled),
                  switchEffettiSonoriChanged);
-  cell.addSwitch(PLOVA_LocalizedString("config_musica"), !store().get(keys::kMusicDisabled), switchMusicaChanged);
+  cell.addSwitch(PLOVA_LocalizedString("config_musica"), !store().get(keys::kMusicDisabled),
+                 switchMusicaChanged);
   cell.addTitle(PLOVA_LocalizedString("titolo_setting"), "icon_gear.png");
 }
 
@@ -191,7 +192,8 @@ void PLOVA_InfoLayer::createPanelLanguage(InfoCell& cell) {
   const std::string current = currentAudioLanguage();
   for (int i = 0; i < std::ssize(kAudioLanguages); ++i) {
     const std::string_view code = kAudioLanguages[i];
-    const auto flag = create<PLOVA_Button>(fmt::format("flag_{}.png", code), fmt::format("flag_press_{}.png", code));
+    const auto flag =
+        create<PLOVA_Button>(fmt::format("flag_{}.png", code), fmt::format("flag_press_{}.png", code));
     if (!flag) continue;
     fitWidth(*flag, pitch);
     flag->setTag(i);

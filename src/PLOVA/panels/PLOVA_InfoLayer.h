@@ -26,7 +26,9 @@ class PLOVA_InfoLayer : public PLOVA_PanelLayer {
   void runCloseAnimationAndRemove() override;
 
   /// Called when a reset of the map has been confirmed.
-  void setSelectorButtonResetMapClicked(Selector<PLOVA_InfoLayer> selector) { mapReset_ = std::move(selector); }
+  void setSelectorButtonResetMapClicked(Selector<PLOVA_InfoLayer> selector) {
+    mapReset_ = std::move(selector);
+  }
   /// Called when another language has been picked for the voices.
   void setSelectorButtonChangeLanguageClicked(Selector<PLOVA_InfoLayer> selector) {
     languageChanged_ = std::move(selector);

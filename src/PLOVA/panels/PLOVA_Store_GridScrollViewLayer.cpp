@@ -41,7 +41,7 @@ float PLOVA_Store_GridScrollViewLayer::addHeader(const std::string& title, float
   band->setAnchorPoint({0, 1});
   band->setPosition(border(), top);
 
-  if (auto* label = band->addChild(create<PLOVA_LabelTTF>(title, kTextFont, 0.9f * picture.height, true))) {
+  if (auto* label = band->addChild(create<PLOVA_LabelTTF>(title, kTrebuchet, 0.9f * picture.height, true))) {
     label->setColor(kBlack);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(picture.at(0.2f, 0.5f));

@@ -41,12 +41,12 @@ bool PLOVA_Store_LoopScroll::init() {
   }
   setupPlaceHolder();
 
-  auto* swipes = addChild(create<SwipeGestureRecognizer>());
-  swipes->setDirection(kSwipeLeft | kSwipeRight);
-  swipes->setTarget(callback(this, &PLOVA_Store_LoopScroll::didSwipe));
+  addChild(create<SwipeGestureRecognizer>(SwipeGesture::kLeft | SwipeGesture::kRight,
+                                          callback(this, &PLOVA_Store_LoopScroll::didSwipe)));
   listenForTouches({.swallow = false});
   scheduleUpdate();
-  runAfter(3, [this] { startAutoMove(); }, kAutoMoveTag);
+  runAfter(
+      3, [this] { startAutoMove(); }, kAutoMoveTag);
   return true;
 }
 
@@ -97,7 +97,8 @@ void PLOVA_Store_LoopScroll::slideTo(int offset, float seconds) {
   for (int i = 0; i < std::abs(offset); ++i) step(offset > 0 ? 1 : -1);
   const float dx = getContentSize().width / 2 - placeHolder(0).getPositionX();
   for (const auto& button : objects_) button->stopActionByTag(kSlideTag);
-  for (const int place : kOffsets) placeHolder(place).runAction(sineInOut(moveBy(seconds, {dx, 0})), kSlideTag);
+  for (const int place : kOffsets)
+    placeHolder(place).runAction(sineInOut(moveBy(seconds, {dx, 0})), kSlideTag);
 }
 
 void PLOVA_Store_LoopScroll::centerPlaceHolders() {
@@ -149,7 +150,7 @@ void PLOVA_Store_LoopScroll::update(float) {
 void PLOVA_Store_LoopScroll::didSwipe(const SwipeGesture& swipe) {
   swiped_ = true;
   dropPresses();
-  slideTo(swipe.direction == kSwipeLeft ? 1 : -1, kSnapSeconds);
+  slideTo(swipe.direction == SwipeGesture::kLeft ? 1 : -1, kSnapSeconds);
 }
 
 /// A banner moves with the finger, which therefore never leaves it.

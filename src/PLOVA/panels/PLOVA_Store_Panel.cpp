@@ -71,8 +71,8 @@ void PLOVA_Store_Panel::addHeader(const Rect& area) {
   logo->setPosition(area.origin);
   fitHeight(*logo, area.size.height);
 
-  auto* close = panel_->addChild(
-      create<PLOVA_Button>(isLandscape(screen) ? "store_btn_close_landscape.png" : "store_btn_close_portrait.png"));
+  auto* close = panel_->addChild(create<PLOVA_Button>(isLandscape(screen) ? "store_btn_close_landscape.png"
+                                                                          : "store_btn_close_portrait.png"));
   if (!close) return;
   close->setEffect(enumPressEffect::ElasticShrink);
   fitHeight(*close, 0.09f * screen.height);

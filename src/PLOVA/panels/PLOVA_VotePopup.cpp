@@ -16,7 +16,7 @@ bool PLOVA_VotePopup::init() {
 
   if (auto* rate = panel_->addChild(create<PLOVA_KidsControlButton2>("popup_button.png"))) {
     rate->setLabelColor({89, 43, 8});
-    rate->setText(PLOVA_LocalizedString("vota_btn"), kDisplayFont, 30);
+    rate->setText(PLOVA_LocalizedString("vota_btn"), kLuckiestGuy, 30);
     rate->setPosition(size.at(0.5f, 0.18f));
     rate->setSelectorRelease(callback(this, &PLOVA_VotePopup::onBtnVoteClick));
   }
@@ -26,7 +26,8 @@ bool PLOVA_VotePopup::init() {
     fitHeight(*close, 0.22f * size.height);
     close->setSelectorPressed(callback(this, &PLOVA_VotePopup::onBtnCloseClick));
   }
-  if (auto* message = panel_->addChild(create<PLOVA_LabelTTF>(message_, kDisplayFont, 23, true, Size{0.95f * size.width, 0})))
+  if (auto* message = panel_->addChild(
+          create<PLOVA_LabelTTF>(message_, kLuckiestGuy, 23, true, Size{0.95f * size.width, 0})))
     message->setPosition(size.at(0.5f, 0.48f));
 
   PLOVA_Bridge::sharedBridge().trackEvent("Vote", "Popup", "Open", 0);

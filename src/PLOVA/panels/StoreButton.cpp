@@ -17,7 +17,8 @@ size_t countCharacters(std::string_view utf8) { return std::ranges::count_if(utf
 /// `utf8` cut down to `length` characters, of which the last three are dots.
 std::string abridged(std::string_view utf8, size_t length) {
   size_t wanted = length - kEllipsis.size();
-  const auto end = std::ranges::find_if(utf8, [&](char byte) { return startsCharacter(byte) && wanted-- == 0; });
+  const auto end =
+      std::ranges::find_if(utf8, [&](char byte) { return startsCharacter(byte) && wanted-- == 0; });
   return std::string(utf8.begin(), end).append(kEllipsis);
 }
 
@@ -43,8 +44,8 @@ void StoreButton::addTitle(const Title& style) {
   const std::string& title = item_.dataTitle;
   const size_t characters = countCharacters(title);
   size_t shown = std::min(characters, style.maxCharacters);
-  auto* label = addChild(
-      create<PLOVA_LabelTTF>(shown < characters ? abridged(title, shown) : title, kTextFont, style.fontSize, true));
+  auto* label = addChild(create<PLOVA_LabelTTF>(shown < characters ? abridged(title, shown) : title,
+                                                kTrebuchet, style.fontSize, true));
   if (!label) return;
   label->setColor(kBlack);
   label->setAnchorPoint({0.5f, 1});

@@ -21,6 +21,9 @@ namespace fennimo {
 /// lists with their pictures. Main thread only.
 class PLOVA_AdvManager {
  public:
+  /// Null when the request failed or the answer is not XML.
+  using Answer = const pugi::xml_document*;
+
   static PLOVA_AdvManager& sharedInstance();
 
   // Each sends one request, when there is a network and a service address, and returns at once.
@@ -32,6 +35,8 @@ class PLOVA_AdvManager {
   bool getIsLoadingAdvData() const { return isLoadingAdvData_; }
   bool getIsLoadingStoreData() const { return isLoadingStoreData_; }
 
+  /// Applies a configuration document.
+  void onHttpRequestConfigCompleted(Answer answer);
   /// Arms the simplified parental gate when it equals the app's own code.
   int getConfigCode() const { return configCode_; }
   /// Attempts at the simplified parental gate.
@@ -55,10 +60,6 @@ class PLOVA_AdvManager {
   void startUpdateBanner();
 
  private:
-  /// Null when the request failed or the answer is not XML.
-  using Answer = const pugi::xml_document*;
-
-  void onHttpRequestConfigCompleted(Answer answer);
   void onHttpRequestAdvCompleted(Answer answer);
   void onHttpRequestStoreCompleted(Answer answer);
   void onHttpRequestBannerCompleted(Answer answer);

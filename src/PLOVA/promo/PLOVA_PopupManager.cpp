@@ -27,7 +27,8 @@ PLOVA_PageLayer* runningPage() {
 }
 
 bool isPopupDue() {
-  return store().get(keys::kActionsGameLeftTotal, 0) <= 0 && store().get(keys::kActionsGameLeftSession, 0) <= 0 &&
+  return store().get(keys::kActionsGameLeftTotal, 0) <= 0 &&
+         store().get(keys::kActionsGameLeftSession, 0) <= 0 &&
          minutesNow() - kMinutesBetweenPopups > store().get(keys::kTimeLastPopup);
 }
 

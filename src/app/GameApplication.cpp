@@ -5,6 +5,7 @@
 #include "PLOVA/host/PLOVA_UserDefault.h"
 #include "PLOVA/layers/PLOVA_Splash.h"
 #include "PLOVA/promo/PLOVA_AdvManager.h"
+#include "app/SceneTable.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
@@ -47,7 +48,7 @@ void noteFirstRun(int minutes) {
 
 }  // namespace
 
-GameApplication::GameApplication() = default;
+GameApplication::GameApplication() { GameManager::sharedInstance().setPages(sceneTable()); }
 
 GameApplication::~GameApplication() { Audio::instance().end(); }
 

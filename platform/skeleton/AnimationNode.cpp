@@ -19,6 +19,7 @@ using engine::Vec2;
 
 /// Stands in for an animation that the skeleton lacks, so that whoever waits for its end is not left waiting.
 const Animation kNoAnimation;
+const Rig kNoRig;
 
 Color operator*(Color a, Color b) {
   return {a.r * b.r / 255, a.g * b.g / 255, a.b * b.b / 255, a.a * b.a / 255};
@@ -45,7 +46,7 @@ AnimationNode::AnimationNode(std::string skeletonFile, std::string atlasFile)
 AnimationNode::~AnimationNode() = default;
 
 bool AnimationNode::init() {
-  rig_ = loadRig(skeletonFile_, atlasFile_);
+  rig_ = skeletonFile_.empty() ? &kNoRig : loadRig(skeletonFile_, atlasFile_);
   if (!rig_) return false;
   for (const std::string& file : rig_->pages) {
     pages_.push_back(engine::TextureCache::instance().get(file));
@@ -62,8 +63,12 @@ void AnimationNode::setSkin(std::string_view name) {
   } else if (name == rig_->defaultSkin.name) {
     pose_->wear(rig_->defaultSkin);
   } else {
-    engine::reportBadAsset(skeletonFile_, fmt::format("has no skin \"{}\"", name));
+    reportLack("skin", name);
   }
+}
+
+void AnimationNode::reportLack(std::string_view kind, std::string_view name) const {
+  if (rig_ != &kNoRig) engine::reportBadAsset(skeletonFile_, fmt::format("has no {} \"{}\"", kind, name));
 }
 
 // Tracks.
@@ -77,8 +82,7 @@ void AnimationNode::loop(int track, std::string_view animation) { start(track, a
 void AnimationNode::start(int track, std::string_view animation, bool loops,
                           std::function<void()> onComplete) {
   const int index = indexOf(rig_->animations, animation);
-  if (index == kNone)
-    engine::reportBadAsset(skeletonFile_, fmt::format("has no animation \"{}\"", animation));
+  if (index == kNone) reportLack("animation", animation);
   tracksWillChange();
   player_->start(track, index == kNone ? kNoAnimation : rig_->animations[index], loops,
                  std::move(onComplete));

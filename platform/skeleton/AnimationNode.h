@@ -26,7 +26,7 @@ struct Rig;
 class AnimationNode : public engine::Node {
  public:
   /// The skeleton file is JSON if its name ends in ".json", else binary. Creation fails if either file or a
-  /// picture of the atlas cannot be used.
+  /// picture of the atlas cannot be used. An empty file name makes a skeleton of nothing, as a stand-in.
   AnimationNode(std::string skeletonFile, std::string atlasFile);
   ~AnimationNode() override;
   bool init() override;
@@ -87,6 +87,7 @@ class AnimationNode : public engine::Node {
   const Pose& pose() const;
   void start(int track, std::string_view animation, bool loops, std::function<void()> onComplete);
   void tracksWillChange();
+  void reportLack(std::string_view kind, std::string_view name) const;
 
   std::string skeletonFile_;
   std::string atlasFile_;

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
 #include "engine/scene/ColorLayer.h"
 #include "skeleton/AnimationNode.h"
 #include "skeleton/io/RigCache.h"
@@ -47,6 +48,7 @@ std::vector<Cell> menagerie() {
   for (const char* world : {"Farm", "Jungle"}) {
     for (const char* shape : {"CERCHIO", "QUADRATO", "TRIANGOLO", "ROMBO", "ESAGONO"}) {
       const std::string file = fmt::format("skin_{}_{}", shape, world);
+      if (!Files::exists(file + ".skel")) continue;
       const skeleton::Rig* rig = skeleton::loadRig(file + ".skel", file + ".atlas");
       if (!rig) continue;
       for (const skeleton::Skin& skin : rig->skins) {
@@ -65,7 +67,8 @@ RefPtr<skeleton::AnimationNode> pose(const Cell& cell, const Rect& frame) {
   if (!cell.skin.empty()) node->setSkin(cell.skin);
   const Rect rest = node->getBoundingBox();
   if (rest.size.width > 0 && rest.size.height > 0) {
-    node->setScale(0.85f * std::min(frame.size.width / rest.size.width, frame.size.height / rest.size.height));
+    node->setScale(0.85f *
+                   std::min(frame.size.width / rest.size.width, frame.size.height / rest.size.height));
   }
   node->setPosition(frame.middle() - rest.middle() * node->getScale());
   if (!cell.animation.empty()) node->play(0, cell.animation);
@@ -78,7 +81,8 @@ template <class Frame>
 double millisecondsPer(Frame frame) {
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kTimedFrames; ++i) frame();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kTimedFrames;
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+         kTimedFrames;
 }
 
 }  // namespace
@@ -97,7 +101,8 @@ int main(int argc, char** argv) {
   const int columns = std::max(1, (count + rows - 1) / rows);
   const Size frame{kSheet.width / columns, kSheet.height / rows};
   const auto sheet = create<ColorLayer>(Color(190, 228, 245));
-  for (int i = 0; i < count; ++i) sheet->addChild(pose(cells[i], {frame.at(i % columns, rows - 1 - i / columns), frame}));
+  for (int i = 0; i < count; ++i)
+    sheet->addChild(pose(cells[i], {frame.at(i % columns, rows - 1 - i / columns), frame}));
   stage.show(sheet);
   if (!takeBadAssets().empty() || !saveScreenshot(argv[1])) return EXIT_FAILURE;
 
@@ -111,5 +116,6 @@ int main(int argc, char** argv) {
     for (const skeleton::AnimationNode* node : nodes) node->bonePosition("root");
   });
   const double drawing = millisecondsPer(drawFrame);
-  fmt::print("{} skeletons: posing {:.3f} ms, drawing {:.2f} ms in {} calls\n", count, posing, drawing, drawFrame());
+  fmt::print("{} skeletons: posing {:.3f} ms, drawing {:.2f} ms in {} calls\n", count, posing, drawing,
+             drawFrame());
 }

@@ -77,9 +77,9 @@ TEST_F(SkeletonNode, IsHitByItsBoxOrByItsOutlines) {
     Vec2 point;
     bool byBox, byOutlines;
   } cases[] = {
-      {"picture", {5, 5}, true, true},         {"between the slots", {80, 30}, true, false},
-      {"hull", {160, 10}, true, true},         {"mesh beyond its hull", {185, 40}, true, false},
-      {"fence", {-70, -60}, false, true},      {"outside", {200, 0}, false, false},
+      {"picture", {5, 5}, true, true},    {"between the slots", {80, 30}, true, false},
+      {"hull", {160, 10}, true, true},    {"mesh beyond its hull", {185, 40}, true, false},
+      {"fence", {-70, -60}, false, true}, {"outside", {200, 0}, false, false},
   };
   for (const bool mirrored : {false, true}) {
     toy->setMirrored(mirrored);

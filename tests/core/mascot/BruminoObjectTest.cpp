@@ -6,7 +6,6 @@
 #include "engine/io/Files.h"
 #include "support/SoundLog.h"
 #include "support/Stage.h"
-#include "support/Toy.h"
 
 namespace fennimo {
 namespace {
@@ -52,7 +51,8 @@ TEST_F(Mascot, ThePackHasWhatEveryStateNeeds) {
     SCOPED_TRACE(state->name);
     mascot->getSkeleton()->play(0, state->animation);
     EXPECT_EQ(playing(), state->animation);
-    for (int i = 0; i < 30 && !state->voice.kind.empty(); ++i) EXPECT_TRUE(Files::exists(state->voice.pickFile()));
+    for (int i = 0; i < 30 && !state->voice.kind.empty(); ++i)
+      EXPECT_TRUE(Files::exists(state->voice.pickFile()));
     EXPECT_TRUE(state->then == INPUT_NONE || state->handleInput(state->then));
     for (const BruminoInput expression : state->expressions) EXPECT_TRUE(state->handleInput(expression));
   }
@@ -144,7 +144,7 @@ TEST_F(Mascot, StirsInItsSleepWhateverItIsTold) {
 TEST_F(Mascot, LooksAtTheFinger) {
   mascot->startFSM();
   const std::pair<Vec2, const char*> cases[] = {
-      {{-300, 0}, "occhi_1"},    {{-50, 300}, "occhi_2"},   {{200, 200}, "occhi_3"},
+      {{-300, 0}, "occhi_1"},   {{-50, 300}, "occhi_2"},   {{200, 200}, "occhi_3"},
       {{200, -200}, "occhi_4"}, {{-200, -200}, "occhi_5"},
   };
   stage.press({10, 10});
@@ -194,9 +194,8 @@ TEST_F(Mascot, IgnoresTheFingerWithItsEyesOff) {
   EXPECT_EQ(eyes(), "");
 }
 
-TEST_F(Mascot, WorksOnASkeletonWithoutItsBonesAndAnimations) {
-  addToySkeleton(stage);
-  mascot = stage.show(create<BruminoObject>("toy.json", "toy.atlas"));
+TEST_F(Mascot, WorksOnASkeletonOfNothing) {
+  mascot = stage.show(create<BruminoObject>("", ""));
   mascot->startFSM();
   stage.drag({100, 100}, {200, 600}, 40);
   mascot->handleInput(INPUT_CHEW_OK);

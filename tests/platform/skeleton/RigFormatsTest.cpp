@@ -19,7 +19,8 @@ using testing::HasSubstr;
 std::string floats(std::initializer_list<float> numbers) {
   std::string bytes;
   for (const float number : numbers) {
-    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(std::bit_cast<unsigned>(number) >> shift);
+    for (int shift = 24; shift >= 0; shift -= 8)
+      bytes += static_cast<char>(std::bit_cast<unsigned>(number) >> shift);
   }
   return bytes;
 }
@@ -30,7 +31,8 @@ std::string text(const std::string& text) { return static_cast<char>(text.size()
 std::string binaryRig() {
   const std::string white = "\xff\xff\xff\xff";
   const std::string triangle = "\0"s + floats({0, 0, 40, 0, 0, 40});
-  return text("hash") + text("3.8.99") + floats({0, 0, 0, 0}) + "\1" + floats({30}) + text("images/") + "\0"s +
+  return text("hash") + text("3.8.99") + floats({0, 0, 0, 0}) + "\1" + floats({30}) + text("images/") +
+         "\0"s +
          // The shared strings, numbered from 1.
          "\5" + text("flag") + text("sail") + text("fence") + text("party") + text("ding") +
          // Bones.
@@ -81,7 +83,8 @@ TEST(RigFormats, ReadsTheBinaryForm) {
   pose.wear(rig.skins.at(0));
   pose.apply(wave, 1);
   pose.placeBones();
-  EXPECT_LT(distance(pose.slotToSkeleton(0) * pose.attachment(0)->vertices.at(1).position, Vec2(65, 7)), 0.01f);
+  EXPECT_LT(distance(pose.slotToSkeleton(0) * pose.attachment(0)->vertices.at(1).position, Vec2(65, 7)),
+            0.01f);
 }
 
 TEST(RigFormats, SaysWhatItCannotUse) {
@@ -131,7 +134,8 @@ std::string mutated(std::string_view original) {
   std::string bytes(original);
   for (int changes = 1 + randomBelow(3); changes > 0; --changes) {
     const char likely = randomOf(original);
-    bytes[randomBelow(static_cast<int>(bytes.size()))] = randomBool() ? likely : static_cast<char>(random32());
+    bytes[randomBelow(static_cast<int>(bytes.size()))] =
+        randomBool() ? likely : static_cast<char>(random32());
   }
   return bytes;
 }
@@ -140,7 +144,8 @@ std::string mutated(std::string_view original) {
 bool isSafeToDraw(const Rig& rig, const Atlas& atlas) {
   Pose pose(rig);
   Player player;
-  for (int track = 0; const Animation& animation : rig.animations) player.start(track++, animation, true, nullptr);
+  for (int track = 0; const Animation& animation : rig.animations)
+    player.start(track++, animation, true, nullptr);
   for (std::size_t frame = 0; frame < 6; ++frame) {
     pose.wear(frame < rig.skins.size() ? rig.skins[frame] : rig.defaultSkin);
     player.advance(0.3f);
@@ -152,7 +157,8 @@ bool isSafeToDraw(const Rig& rig, const Atlas& atlas) {
       const Attachment* shown = pose.attachment(slot);
       if (!shown) continue;
       const auto isVertex = [shown](int index) { return index < std::ssize(shown->vertices); };
-      if (shown->page >= std::ssize(atlas.pages) || !std::ranges::all_of(shown->triangles, isVertex)) return false;
+      if (shown->page >= std::ssize(atlas.pages) || !std::ranges::all_of(shown->triangles, isVertex))
+        return false;
     }
   }
   return true;
@@ -170,7 +176,8 @@ TEST(RigFormats, AMutatedFileIsRefusedOrSafe) {
   for (int i = 0; i < 20000; ++i) tryOut(parseBinaryRig(mutated(binary), toyAtlas()), toyAtlas());
   for (int i = 0; i < 2000; ++i) {
     tryOut(parseJsonRig(mutated(kToySkeleton), toyAtlas()), toyAtlas());
-    if (const auto atlas = Atlas::parse(mutated(kToyAtlas)).value) tryOut(parseBinaryRig(binary, *atlas), *atlas);
+    if (const auto atlas = Atlas::parse(mutated(kToyAtlas)).value)
+      tryOut(parseBinaryRig(binary, *atlas), *atlas);
   }
   EXPECT_GT(accepted, 1000);
 }

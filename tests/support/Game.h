@@ -45,12 +45,13 @@ class Game : public Stage {
   /// Steps until no curtain or transition holds input back; false if that does not happen.
   bool waitForInput();
   /// Whether a game has reported its end since the last `enter`.
-  bool hasReportedEnd() const;
+  bool hasReportedEnd() const { return endsReported() > endsBeforeEntry_; }
 
   void goToBackground();
   void comeToForeground();
 
  private:
+  int endsReported() const;
   static PLOVA_PageLayer* currentPage();
   [[noreturn]] static void wrongPage();
   template <class Page>
@@ -60,7 +61,7 @@ class Game : public Stage {
   }
 
   std::unique_ptr<GameApplication> application_;
-  std::size_t callsBeforeEntry_ = 0;
+  int endsBeforeEntry_ = 0;
 };
 
 }  // namespace fennimo

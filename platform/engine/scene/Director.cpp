@@ -8,6 +8,8 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/MainQueue.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Agenda.h"
 
 namespace engine {
@@ -30,11 +32,18 @@ void Director::step() {
   if (leaving_) stepTransition();
   if (next_) switchScene();
   releaseKept();
+  // Only now has the old scene let go of its pictures, and the new one holds those that both show.
+  if (std::exchange(sceneDismissed_, false)) TextureCache::instance().removeUnused();
 }
 
 void Director::draw(Renderer& renderer) {
   if (leaving_) leaving_->visit(renderer, {});
   if (running_) running_->visit(renderer, {});
+  if (leaving_ && transition_.veil.a > 0 && transition_.seconds > 0) {
+    Color veil = transition_.veil;
+    veil.a *= 1 - std::abs(2 * transitionSeconds_ / transition_.seconds - 1);
+    renderer.fillRect({{}, winSize_}, {}, veil);
+  }
 }
 
 void Director::shutDown() {
@@ -77,6 +86,7 @@ void Director::dismiss(RefPtr<Scene> scene) {
   if (scene->isRunning()) scene->onExit();
   scene->cleanup();
   keepForFrame(scene);
+  sceneDismissed_ = true;
 }
 
 void Director::releaseKept() {

@@ -54,6 +54,7 @@ class Director {
   Transition transition_;
   float transitionSeconds_ = 0;
   std::vector<RefPtr<Node>> kept_;
+  bool sceneDismissed_ = false;
   bool animating_ = true;
   bool ended_ = false;
 };

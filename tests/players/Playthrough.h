@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "players/Screen.h"
+#include "support/Game.h"
+
+namespace fennimo {
+
+/// Has its player finish `screen`, which must be on stage, and watches the celebration until the game has
+/// led on. Menus and free play are left by the back key. Gives what went wrong; empty when nothing did.
+std::string playThrough(Game& game, const Screen& screen);
+
+/// Presses the back key until the hub is up. Gives what went wrong; empty when nothing did.
+std::string goBackToHub(Game& game);
+
+}  // namespace fennimo

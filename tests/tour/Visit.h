@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tour/Options.h"
+
+namespace fennimo::tour {
+
+/// What the tour found on one screen.
+struct Report {
+  Screen screen;
+  std::string problem;
+  std::vector<std::string> missing;
+  int leaked = 0;
+  double openMs = 0;
+  double frameMs = 0;
+  double frameMsP99 = 0;
+  int drawCalls = 0;
+
+  bool ok() const { return problem.empty() && missing.empty() && leaked == 0; }
+  std::string json() const;
+};
+
+/// Starts the game and visits `screen`. Once a process.
+Report visit(const Screen& screen, const Options& options);
+
+}  // namespace fennimo::tour

@@ -78,6 +78,10 @@ void Batch::add(Look look, Texture* owner, std::span<const Vertex> vertices,
   if (tint.a == 0 || vertices.empty() || !visible_.intersects(toWorld.bounds(boundsOf(vertices)))) return;
   if (look.blend == kBlendNormal && tint.a == 255 && (!look.texture || look.texture->isOpaque()))
     look.blend = kNoBlending;
+  // The parts of a skeleton share a texture but not a scale. Mipmaps serve every scale, so the whole run
+  // uses them if one part needs them.
+  if (look.texture == look_.texture && look.blend == look_.blend && !indices_.empty())
+    look.minified = look_.minified = look.minified || look_.minified;
   if (look != look_ || corners_.size() + vertices.size() > kMaxCorners) flush();
   look_ = look;
   owner_ = owner;

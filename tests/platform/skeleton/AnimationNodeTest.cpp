@@ -188,6 +188,7 @@ TEST_F(Skeleton, InstancesShareOneDrawCallButNotTheirPose) {
   for (int i = 0; i < 30; ++i) {
     crowd->addChild(create<AnimationNode>("toy.json", "toy.atlas"))->setPosition(30 * i, 100);
   }
+  crowd->getChildren()[10]->setScale(0.2f);
   crowd->addChild(toy)->play(0, "raise");
   stage.show(crowd);
   stage.wait(1.1f);

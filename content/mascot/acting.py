@@ -189,7 +189,8 @@ class Act:
     def curl(self, keys, ease=SMOOTH):
         """From 0 standing to 1 curled up: sitting on its feet, with arms and tail tucked in."""
         self.keys.move("body", _each(keys, lambda share: (0, -135 * share)), ease)
-        self.keys.scale("tail", _each(keys, lambda share: 1 - 0.3 * share), ease)
+        for bone, shrink in (("tail", 0.3), ("cape", 0.12)):
+            self.keys.scale(bone, _each(keys, lambda share: 1 - shrink * share), ease)
         for side in BOTH:
             out = _OUTWARDS[side]
             self.keys.rotate(f"shoulder {side}", _each(keys, lambda share: -88 * share * out), ease)

@@ -3,9 +3,9 @@
 from dataclasses import dataclass, replace
 
 from mascot.features import (
-    AMBER, CREAM, IVORY, PINK, beak, beard, belly, bobtail, coat, collar, crest, ears, eye_patches, face_patch, fangs, floppy_ears,
-    fluffy_ears, hair, hero, hooves, horns, limbs, marking, muzzle, nose, nose_horn, nostrils, paws, pig_nose, pouch,
-    ruff, shell, snout, tail, tail_feathers, teeth, trunk, tusks, wattle, whiskers, wings)
+    AMBER, CREAM, IVORY, PINK, beak, beard, belly, bobtail, coat, collar, crest, ears, eye_patches, face_patch,
+    fangs, floppy_ears, fluffy_ears, hair, hero, hooves, horns, limbs, marking, muzzle, nose, nose_horn, nostrils,
+    paws, pig_nose, pouch, ruff, shell, snout, tail, tail_feathers, teeth, trunk, tusks, wattle, whiskers, wings)
 
 WHITE, SILVER, GREY, SLATE, BLACK = "#ffffff", "#d5d8e3", "#aab0c0", "#7f869c", "#565468"
 SAND, TAN, BROWN, COCOA = "#f3d29b", "#dfa565", "#b47a4b", "#7f5440"
@@ -202,7 +202,8 @@ ANIMALS = {
                        limbs("flipper")),
     "anchilosauro": _row(SQUARE, TAN, ruff("spike", IVORY, 95, 8, 0.7), coat("cap", BROWN), nostrils(), belly(),
                          tail("thin tail", tip=BROWN)),
-    "cucciolo dinosauro": _row(CIRCLE, "#9fe6c4", hair("eggshell", IVORY, 1.1), nostrils(0.5), teeth(0.7), _reptile(CREAM)),
+    "cucciolo dinosauro": _row(CIRCLE, "#9fe6c4", hair("eggshell", IVORY, 1.1), nostrils(0.5), teeth(0.7),
+                               _reptile(CREAM)),
     "difolosauro": _row(HEXAGON, LIME, ruff("petal", ORANGE, 110, 9), horns("round ear", RED, (0.6, 1.1), 12),
                         nostrils(), fangs(), _reptile(YELLOW)),
     "dracorex": _row(TRIANGLE, "#ef7f78", ruff("spike", IVORY, 55, 6, (0.6, 1)), snout("#f9b3a0", 0.9), _reptile(SAND)),

@@ -36,9 +36,7 @@ def _gestures(act):
 
         high = 108 + 95 * curled
         (act(prefix + "bye").curl({0: curled}).say("grin", 0.1, 1.2).lean(hold(0, 1.3, -6, ramp=0.25))
-         .arms({0.12: high / 2, **{0.25 + 0.16 * i: high + (14, -26)[i % 2] for i in range(6)}, 1.18: high / 2, 1.3: 0},
-               FRONT)
-         .brows(hold(0, 1.3, 0.8)).tail(swing(0, 1.3, 5, 14, -6)))
+         .arms(swing(0.05, 1.3, 6, high + 14, high - 26), FRONT).brows(hold(0, 1.3, 0.8)).tail(swing(0, 1.3, 5, 14, -6)))
 
         (act(prefix + "raspberry").curl({0: curled}).tongue(0.25, 1.1).close_eyes(0.2, 1.1, "tight")
          .squash({0.2: -0.07, 0.32: 0.07, 1: 0.04, 1.2: 0}).cheeks(hold(0.05, 1.2, 1.5, 1))
@@ -65,9 +63,9 @@ def _joy(act):
      .lean({0.35: -7, 0.75: -5, 1.1: 0}).arms(hold(0, 1.1, -90, ramp=0.25)).tail(swing(0, 1.1, 4, 16, -6))
      .effect("heart", 0.25, 1.05, FRONT))
 
-    (act("smile_2").close_eyes(0.05, 1.2).mouth({0.08: "grin", 1.22: "smile"}).jaw(swing(0, 1.3, 9, 1.25, (1.1, 0.8), 1))
-     .squash(swing(0, 1.3, 9, -0.05, 0.05)).lean(hold(0, 1.3, -7)).face(hold(0, 1.3, (10, 45), _STILL))
-     .arms(hold(0, 1.3, -85)).ears(swing(0, 1.3, 9, 9, -5)))
+    (act("smile_2").close_eyes(0.05, 1.2).mouth({0.08: "grin", 1.22: "smile"}).lean(hold(0, 1.3, -7))
+     .jaw(swing(0, 1.3, 9, 1.25, (1.1, 0.8), 1)).squash(swing(0, 1.3, 9, -0.05, 0.05))
+     .face(hold(0, 1.3, (10, 45), _STILL)).arms(hold(0, 1.3, -85)).ears(swing(0, 1.3, 9, 9, -5)))
 
     (act("amazed").squash({0.12: 0.08, 0.3: -0.11, 0.85: -0.07, 1.1: 0}).say("oh", 0.14, 1)
      .stare(hold(0.1, 1.1, 0.17), 1.1).brows(hold(0.1, 1.1, 1.4)).arms(hold(0.1, 1.1, 65)).ears(hold(0.1, 1.1, -14))
@@ -111,7 +109,7 @@ def _snap_shut(act):
 
 
 def _eating(act):
-    (_appetite(act("opening_mouth"), {0: 0, 0.25: 1}).mouth({0: "gape"}).jaw({0: (0.6, 0.2), 0.18: 1.08, 0.25: 1}))
+    _appetite(act("opening_mouth"), {0: 0, 0.25: 1}).mouth({0: "gape"}).jaw({0: (0.6, 0.2), 0.18: 1.08, 0.25: 1})
     (_appetite(act("open_mouth"), {0: 1}).mouth({0: "gape"}).jaw(cycle(0.9, 1, (1.04, 1.1)))
      .squash(cycle(0.9, 0, -0.035)).tail(cycle(0.9, 0, 18, 2)))
     _snap_shut(act("closing_mouth_1")).mouth({0.12: "smile"}).squash({0.14: 0.04, 0.3: 0})
@@ -130,7 +128,8 @@ def _eating(act):
      .effect("puff", 0.22, 0.9, FRONT, (-440, -900), (660, 420), 0.9))
 
     # Bends down and rummages: the game puts the catch into its hand after 1.166 s.
-    (act("pesca").lean({0.3: 15, 0.5: 11, 0.7: 16, 0.9: 11, 1.1: 16, 1.4: -3, 1.6: 0}).squash(hold(0, 1.4, 0.1, ramp=0.3))
+    (act("pesca").lean({0.3: 15, 0.5: 11, 0.7: 16, 0.9: 11, 1.1: 16, 1.4: -3, 1.6: 0})
+     .squash(hold(0, 1.4, 0.1, ramp=0.3))
      .face(hold(0, 1.4, (-45, -55), _STILL, 0.3)).gaze(hold(0, 1.4, (-0.6, -0.8), _STILL))
      .mouth({0.15: "pursed"}).say("grin", 1.17, 1.55))
 
@@ -162,9 +161,9 @@ def _running(act):
      .shift(cycle(0.44, _STILL, (0, 70), 2)).squash(cycle(0.44, 0.05, -0.04, 2)).ears(cycle(0.44, 2, 16, 2))
      .arms(cycle(0.44, 70, -40), FRONT).arms(cycle(0.44, -30, 70), BACK).tail(cycle(0.44, -8, 14, 2)))
     # The page moves the runner through the air; this is the pose that goes with it.
-    (act("jump").lean({0: 9, 0.25: -8, 0.8: 9}).mouth({0: "grin"}).face({0: (-45, 0), 0.25: (-35, 40), 0.8: (-45, 0)})
-     .squash({0: 0.1, 0.15: -0.12, 0.45: 0, 0.7: -0.05, 0.8: 0.05}).arms({0: 20, 0.2: RAISED, 0.55: 100, 0.8: 30})
-     .feet(hold(0, 0.8, -35)).ears({0.15: 22, 0.6: -14, 0.8: 2}).gaze({0: (-0.8, 0)}))
+    (act("jump").lean({0: 9, 0.2: -8, 0.55: 9}).mouth({0: "grin"}).face({0: (-45, 0), 0.2: (-35, 40), 0.55: (-45, 0)})
+     .squash({0: 0, 0.1: -0.12, 0.3: 0, 0.45: -0.05, 0.55: 0.08}).arms({0: 20, 0.15: RAISED, 0.4: 100, 0.55: 30})
+     .feet(hold(0, 0.55, -35)).ears({0.12: 22, 0.42: -14, 0.55: 2}).gaze({0: (-0.8, 0)}))
 
 
 def _drowse(act, keys):
@@ -176,8 +175,8 @@ def _drowse(act, keys):
 
 def _sleeping(act):
     sleep = _drowse(act("close_idle_sleep").curl({0: 1}), {0: 1}).eyes({0: "shut"}).jaw({0: 0.7})
-    sleep.squash(cycle(2.8, 0, 0.05)).effect("bubble", 0.2, 2, FRONT, (-330, -900), (470, 700), 0.9)
-    sleep.effect("bubble", 1.2, 2.8, BACK, (-900, -900), (-620, 560), 0.55)
+    sleep.squash(cycle(2.8, 0, 0.05)).effect("bubble", 0.2, 2, FRONT, (-220, -1000), (420, 620), 0.9)
+    sleep.effect("bubble", 1.2, 2.8, BACK, (-1020, -1000), (-480, 380), 0.55)
     _breathe(act("close_idle_awake").curl({0: 1}), 3.6, 2).ears(cycle(3.6, 0, -5, 2)).blink(1.9)
 
     (_drowse(act("close_eyes_open").curl({0: 1}), {0: 1, 0.3: 0, 1.3: 0, 1.7: 1})

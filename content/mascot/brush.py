@@ -1,7 +1,8 @@
 """Paints the mascot's parts: outlined, softly shaded shapes in skeleton units, with y up.
 
 Most parts are painted white. A skin multiplies them by its colours, which turns the grey outline and shading
-into darker tones of the same colour, so that one picture serves every animal.
+into darker tones of the same colour, so that one picture serves every animal. The parts are all curves and
+size their own pictures, so they are written as paths rather than with the kit's shapes.
 """
 
 import math

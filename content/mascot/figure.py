@@ -87,7 +87,7 @@ class _Figure:
             bone(f"shoulder {side}", (sign * 560, -230), "body")
             bone(f"braccio {side}", (sign * 560, -230), f"shoulder {side}")
             bone(f"foot {side}", (sign * 235, GROUND + 90), "hips")
-            bone(f"effect {side}", (sign * 620, 600), "gait")
+            bone(f"effect {side}", (sign * 620, 600), "hips")
         bone("MANO DESTRA", (-750, -500), "braccio dx")
 
     def _put(self, slot, drawing, *, at=(0, 0), scale=1, angle=0, side=1, **look):

@@ -26,7 +26,8 @@ TEST(MascotPack, EveryFileLoadsWithTheBonesThatPropsFollow) {
     ++files;
     const auto mascot = load(entry.path().stem());
     ASSERT_TRUE(mascot);
-    for (const char* bone : {"root", "bone_muso", "bocca", "MANO DESTRA", "CAPPELLO", "braccio dx", "BAVAGLIO"}) {
+    for (const char* bone :
+         {"root", "bone_muso", "bocca", "MANO DESTRA", "CAPPELLO", "braccio dx", "BAVAGLIO"}) {
       EXPECT_TRUE(mascot->hasBone(bone)) << bone;
     }
     EXPECT_FALSE(mascot->slotOutline("boundingbox").empty());

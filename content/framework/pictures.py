@@ -1,7 +1,7 @@
 """The pictures that the framework itself asks for: curtain, veil, message box, buttons, gate and rays."""
 
 from kit.buttons import button, panel, symbol
-from kit.palette import BLUE, CREAM, DEEP, GREEN, NIGHT, ORANGE, PURPLE, RED, TEAL, WHITE, YELLOW
+from kit.palette import BLACK, BLUE, CREAM, DEEP, GREEN, NIGHT, ORANGE, PURPLE, RED, TEAL, WHITE, YELLOW
 from kit.picture import Gradient, Picture
 from kit.recipe import recipe
 from kit.scenery.sky import rays
@@ -38,7 +38,7 @@ def curtain(pack):
 
 @recipe
 def message_box(pack):
-    pack["ui_bckgrayalpha.png"] = Picture(16, 16, NIGHT.dark(0.6).alpha(0.6))
+    pack["ui_bckgrayalpha.png"] = Picture(16, 16, BLACK.alpha(0.55))
     # The text is white. Half the height, less 36, is left above it and below the buttons.
     pack["popupmessage.png"] = panel(560, 168, ORANGE, DEEP, corner=42, border=12)
     pack["btnok.png"] = button("ok", 130, GREEN)

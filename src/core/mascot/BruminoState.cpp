@@ -72,40 +72,19 @@ constexpr BruminoInput kFrights[] = {INPUT_AFRAID_SCARED, INPUT_AFRAID_SCARED_2,
 constexpr BruminoInput kStirrings[] = {INPUT_CLOSE_EYES_OPEN};
 constexpr BruminoInput kClosedExpressions[] = {INPUT_CLOSE_WINK, INPUT_CLOSE_BYE, INPUT_CLOSE_RASPBERRY};
 
+// clang-format off
+constexpr SmallSet kOpenToIdle{
+    INPUT_IDLE, INPUT_WINK, INPUT_BYE, INPUT_HAPPY1, INPUT_HAPPY2, INPUT_HAPPY3, INPUT_SMILE1, INPUT_SMILE2,
+    INPUT_NO, INPUT_AMAZED, INPUT_DOUBTFUL, INPUT_SCARED, INPUT_RASPBERRY, INPUT_PESCA,
+    INPUT_EYE_0, INPUT_EYE_1, INPUT_EYE_2, INPUT_EYE_3, INPUT_EYE_4, INPUT_EYE_5,
+    INPUT_OPEN_MOUTH, INPUT_MOUTH_BREATH, INPUT_CLOSE_MOUTH, INPUT_CLOSE_MOUTH_CHEWING,
+    INPUT_CLOSE_MOUTH_DRINKING, INPUT_CHEW_FAST, INPUT_CHEW_OK,
+    INPUT_RUN, INPUT_DANCE1, INPUT_DANCE2, INPUT_CLOSE_OPEN_BACK};
+// clang-format on
+
 constexpr BruminoState kStates[] = {
     // Standing about.
-    idle("BruminoIdleState", INPUT_IDLE, "idle_breath", kExpressions)
-        .accepting({INPUT_IDLE,
-                    INPUT_WINK,
-                    INPUT_BYE,
-                    INPUT_HAPPY1,
-                    INPUT_HAPPY2,
-                    INPUT_HAPPY3,
-                    INPUT_SMILE1,
-                    INPUT_SMILE2,
-                    INPUT_EYE_0,
-                    INPUT_EYE_1,
-                    INPUT_EYE_2,
-                    INPUT_EYE_3,
-                    INPUT_EYE_4,
-                    INPUT_EYE_5,
-                    INPUT_OPEN_MOUTH,
-                    INPUT_CLOSE_MOUTH,
-                    INPUT_CLOSE_MOUTH_CHEWING,
-                    INPUT_CLOSE_MOUTH_DRINKING,
-                    INPUT_MOUTH_BREATH,
-                    INPUT_CHEW_OK,
-                    INPUT_PESCA,
-                    INPUT_RUN,
-                    INPUT_CHEW_FAST,
-                    INPUT_NO,
-                    INPUT_AMAZED,
-                    INPUT_DOUBTFUL,
-                    INPUT_SCARED,
-                    INPUT_RASPBERRY,
-                    INPUT_DANCE1,
-                    INPUT_DANCE2,
-                    INPUT_CLOSE_OPEN_BACK}),
+    idle("BruminoIdleState", INPUT_IDLE, "idle_breath", kExpressions).accepting(kOpenToIdle),
     once("BruminoWinkState", INPUT_WINK, "wink").saying(kHappyWink),
     once("BruminoByeState", INPUT_BYE, "bye").saying(kCheers),
     once("BruminoHappy1State", INPUT_HAPPY1, "happy_1").saying(kHappyBright),

@@ -60,6 +60,8 @@ class Stage {
   void tap(const Node& node);
   /// Presses, wiggles a pixel as any real finger does, slides and releases.
   void drag(Vec2 from, Vec2 to, int frames = 12);
+  /// Where a finger last was.
+  Vec2 finger(int finger = 0) const { return fingers_.at(finger); }
   void pressBack();
   /// How many presses and moves fell outside the window, where no child could make them.
   int touchesOutsideWindow() const { return touchesOutside_; }

@@ -23,7 +23,7 @@ TOYS = {
 
 
 def garden():
-    scene = places.farm(seed=1)
+    scene = places.meadow(seed=1)
     (left, y), (right, _) = SHADOW_PLACES[0], SHADOW_PLACES[-1]
     left, right, top = left - 180, right + 180, y + 190
     for x in (left - 50, right + 50):

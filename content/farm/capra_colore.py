@@ -30,7 +30,7 @@ FRUIT = {
 
 
 def stall():
-    scene = places.farm(seed=2)
+    scene = places.meadow(seed=2)
     land.road(scene, ROAD - 60, ROAD + 110, SAND, SAND)
     (left, y), (right, _) = FRUIT_PLACES[0], FRUIT_PLACES[-1]
     left, right, shelf, roof = left - 160, right + 160, y - FRUIT_SIZE / 2, y + 170

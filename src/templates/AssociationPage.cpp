@@ -120,6 +120,7 @@ void AssociationPage::reachTarget(AssociationObject& target) {
 }
 
 void AssociationPage::releaseDrag() {
+  if (!getDraggedObject()->getParent()) return abandonDrag();
   touchStartedOnObject_ = false;
   const auto landed = [this, a = getDraggedObject()] {
     eventAssociationTouchEnded(a);

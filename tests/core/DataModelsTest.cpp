@@ -56,9 +56,10 @@ TEST_F(DataModels, Association) {
                                          FieldsAre(7, "b.png", ElementsAre(9), enObjType::B, 2)));
   EXPECT_THAT(model.categories, ElementsAre(3, 1, 0, 9));
   EXPECT_THAT(model.positions, ElementsAre(FieldsAre(-1, 0, enObjType::A), FieldsAre(5, 6, enObjType::B)));
-  EXPECT_THAT(model.steps,
-              ElementsAre(FieldsAre(1, 2, 1, false, true, true, true, false, true, ElementsAre(1)),
-                          FieldsAre(2, 0, 0, true, false, false, false, true, false, ElementsAre(AnyOf(2, 3)))));
+  EXPECT_THAT(
+      model.steps,
+      ElementsAre(FieldsAre(1, 2, 1, false, true, true, true, false, true, ElementsAre(1)),
+                  FieldsAre(2, 0, 0, true, false, false, false, true, false, ElementsAre(AnyOf(2, 3)))));
 
   model.loadConfiguration(2);
   EXPECT_THAT(model, FieldsAre("two.jpg", IsEmpty(), IsEmpty(), IsEmpty(), IsEmpty()));
@@ -92,11 +93,14 @@ TEST_F(DataModels, Maze) {
     <key id="2" mode="Forma"/></data>)");
 
   using Mode = modelPackConfigLabirinto::Mode;
-  const auto path = FieldsAre(6, "a", "s", Color(255, 128, 0), "p.png", ElementsAre(FieldsAre(0, 1), FieldsAre(2, 3)));
-  const auto objects = ElementsAre(FieldsAre("a.png", "b.png", kWhite, "", 4, 2, 8), FieldsAre("", "", kBlack, "", 0, 0, 0));
+  const auto path =
+      FieldsAre(6, "a", "s", Color(255, 128, 0), "p.png", ElementsAre(FieldsAre(0, 1), FieldsAre(2, 3)));
+  const auto objects =
+      ElementsAre(FieldsAre("a.png", "b.png", kWhite, "", 4, 2, 8), FieldsAre("", "", kBlack, "", 0, 0, 0));
   EXPECT_THAT(load<modelPackConfigLabirinto>(1),
               FieldsAre("m.jpg", Mode::Forma, 5, 3,
-                        ElementsAre(FieldsAre(1, 2, 4, ElementsAre(path), objects), FieldsAre(1, 3, 0, IsEmpty(), IsEmpty())),
+                        ElementsAre(FieldsAre(1, 2, 4, ElementsAre(path), objects),
+                                    FieldsAre(1, 3, 0, IsEmpty(), IsEmpty())),
                         ElementsAre(FieldsAre(1, 2))));
   EXPECT_EQ(load<modelPackConfigLabirinto>(2).mode, Mode::Colore);
 }
@@ -106,11 +110,12 @@ TEST_F(DataModels, Tracing) {
     <percorsi><percorso id="2" premio="p.png"><a filePoints="1" fileTratt="t"/>text<b filePoints="2"/></percorso>
       <percorso id="3" group="4" continui="false"/></percorsi>
     <steps><step id="1"/><step id="2" group="4,5"/></steps></key></data>)");
-  EXPECT_THAT(load<modelPackConfigLinee>(1),
-              FieldsAre("l.jpg", "a.png", "s.png",
-                        ElementsAre(FieldsAre(2, 1, "p.png", true, ElementsAre("1", "2"), ElementsAre("t", "")),
-                                    FieldsAre(3, 4, "", false, IsEmpty(), IsEmpty())),
-                        ElementsAre(FieldsAre(1, ElementsAre(1)), FieldsAre(2, ElementsAre(4, 5)))));
+  EXPECT_THAT(
+      load<modelPackConfigLinee>(1),
+      FieldsAre("l.jpg", "a.png", "s.png",
+                ElementsAre(FieldsAre(2, 1, "p.png", true, ElementsAre("1", "2"), ElementsAre("t", "")),
+                            FieldsAre(3, 4, "", false, IsEmpty(), IsEmpty())),
+                ElementsAre(FieldsAre(1, ElementsAre(1)), FieldsAre(2, ElementsAre(4, 5)))));
 }
 
 TEST_F(DataModels, ExploreReadsItsListsBesideTheSettings) {
@@ -134,7 +139,8 @@ TEST_F(DataModels, MapObjects) {
 }
 
 TEST_F(DataModels, RainAndRunner) {
-  write("PioggiaData", R"(<data><rube_body_goccia1>first</rube_body_goccia1><rube_image_goccia8>last</rube_image_goccia8>
+  write("PioggiaData",
+        R"(<data><rube_body_goccia1>first</rube_body_goccia1><rube_image_goccia8>last</rube_image_goccia8>
     <finalAnimationFiles>a,,b,</finalAnimationFiles></data>)");
   const modelPackConfigPioggia rain;
   EXPECT_EQ(rain.rube_body_goccia.front(), "first");

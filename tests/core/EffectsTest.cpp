@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/Layout.h"
 #include "core/effects/Earthquake.h"
 #include "core/effects/FeedEffect.h"
 #include "core/effects/FollowBone.h"
 #include "core/effects/Mascots.h"
-#include "core/Layout.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 #include "support/SoundLog.h"
@@ -20,8 +20,8 @@ class Effects : public testing::Test {
   Stage stage;
   SoundLog sounds;
   Layer* page = stage.show(create<Layer>());
-  BruminoObject* mascot =
-      addMascot(*page, {.skeleton = "skin_CERCHIO_Farm", .skin = "border collie", .scale = 0.2f, .at = {0.5f, 0.5f}});
+  BruminoObject* mascot = addMascot(
+      *page, {.skeleton = "skin_CERCHIO_Farm", .skin = "border collie", .scale = 0.2f, .at = {0.5f, 0.5f}});
 };
 
 TEST_F(Effects, CrumbsBurstFromTheMouthAndClearThemselvesAway) {

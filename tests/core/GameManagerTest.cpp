@@ -34,7 +34,8 @@ TEST(GameManager, KeysLeadToTheirWorldsGames) {
   for (const auto& [world, menu, sceneByKey] : cases) {
     manager().setGameName(world);
     EXPECT_EQ(manager().getMainScene(), menu) << world;
-    for (auto [key, scene] : sceneByKey) EXPECT_EQ(manager().getSceneByKey(key), scene) << world << " " << key;
+    for (auto [key, scene] : sceneByKey)
+      EXPECT_EQ(manager().getSceneByKey(key), scene) << world << " " << key;
   }
 }
 

@@ -46,7 +46,8 @@ std::optional<Vec2> gripOn(const AssociationPage& page, const AssociationObject&
 
 bool isReady(const AssociationObject& target) {
   const Rect window{{0, 0}, winSize()};
-  return target.isRunning() && target.getNumberOfRunningActions() == 0 && window.contains(target.finalWorldPos());
+  return target.isRunning() && target.getNumberOfRunningActions() == 0 &&
+         window.contains(target.finalWorldPos());
 }
 
 Pair findPair(const AssociationPage& page, bool right) {

@@ -43,7 +43,8 @@ struct Table : AssociationPage {
   void eventAssociationUncorrected(AssociationObject* a, AssociationObject* b) override { note("no", a, b); }
 
   void note(std::string event, AssociationObject* a, AssociationObject* b = nullptr) {
-    events.push_back(fmt::format("{} {}{}", event, a->getIdObj(), b ? fmt::format("-{}", b->getIdObj()) : ""));
+    events.push_back(
+        fmt::format("{} {}{}", event, a->getIdObj(), b ? fmt::format("-{}", b->getIdObj()) : ""));
   }
 
   std::vector<std::string> events;

@@ -12,7 +12,8 @@ using enum enObjType;
 
 class StepBuilding : public Test {
  protected:
-  void add(enObjType type, int id, std::vector<int> categories, int group = 1, const char* file = "empty.png") {
+  void add(enObjType type, int id, std::vector<int> categories, int group = 1,
+           const char* file = "empty.png") {
     model.objects.push_back({id, file, categories, type, group});
     for (int category : categories) {
       if (!contains(model.categories, category)) model.categories.push_back(category);

@@ -51,6 +51,12 @@ void AssociationCaneColorePage::raiseToys() {
   }
 }
 
+void AssociationCaneColorePage::eventAssociationTouchEnded(AssociationObject* toy) {
+  MascotAssociationPage::eventAssociationTouchEnded(toy);
+  // A toy caught in the middle of its hint has flown back to there, half out of sight.
+  if (toy->getPosition() != toy->getFinalPos()) toy->runAction(moveTo(0.25f, toy->getFinalPos()));
+}
+
 void AssociationCaneColorePage::eventAssociationOk(AssociationObject* toy, AssociationObject* target) {
   mascot_->setRandomIdleEnabled(true);
   stepNodes_.push_back(addProp(toy->getFileName(), target->getFinalPos()));

@@ -11,6 +11,7 @@ class AssociationCaneColorePage : public MascotAssociationPage {
 
  protected:
   bool nextStep() override;
+  void eventAssociationTouchEnded(AssociationObject* toy) override;
   void eventAssociationOk(AssociationObject* toy, AssociationObject* target) override;
   void eventShowHint() override;
 

@@ -31,6 +31,8 @@ SDL_Window* Graphics::open(const std::string& title, int width, int height, unsi
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                         height, windowFlags | SDL_WINDOW_OPENGL);
   if (!window) return nullptr;
+  // The driver stays loaded to the end of the process: Mesa loses memory when it is unloaded.
+  SDL_GL_LoadLibrary(nullptr);
   context_ = SDL_GL_CreateContext(window);
   if (context_) return window;
   SDL_DestroyWindow(window);

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <string_view>
-
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/TextInput.h"
 #include "engine/render/Renderer.h"
@@ -15,11 +13,9 @@ namespace {
 
 constexpr EventDispatcher::Pointer kMouse = -1;
 
-/// Without a display SDL settles for a driver that shows nothing. That will do only if it was asked for.
-bool hasDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
-}
+/// Left to itself, SDL settles for a driver that shows nothing when there is no display. SDL_VIDEODRIVER in
+/// the environment overrides this choice.
+const char* videoDrivers() { return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11"; }
 
 /// Keeps the system's input method and on-screen keyboard away while there is nothing to type into.
 void followTextFocus() {
@@ -43,7 +39,8 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& proble
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDrivers());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     problem = "There is no display to open a window on; start the game from a graphical desktop.";
     return nullptr;
   }
@@ -66,10 +63,7 @@ Window::Window(SDL_Window* window) : window_(window) {
   size_ = {static_cast<float>(width), static_cast<float>(height)};
 }
 
-Window::~Window() {
-  Graphics::close(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+Window::~Window() { Graphics::close(window_); }
 
 void Window::pumpEvents(const std::function<void(Event)>& onEvent) {
   followTextFocus();

@@ -72,7 +72,6 @@ TEST_F(WindowTest, PassesOnMouseFingersKeysAndItsOwnEvents) {
 
 TEST_F(WindowTest, SaysSoWhenThereIsNoDisplay) {
   for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
-  setenv("XDG_RUNTIME_DIR", stage_.fixtures().c_str(), 1);
   std::string problem;
   EXPECT_FALSE(Window::open({}, problem));
   EXPECT_THAT(problem, testing::HasSubstr("no display"));

@@ -4,22 +4,17 @@
 
 #include "PLOVA/host/StoreKeys.h"
 #include "PLOVA/promo/PictureCache.h"
+#include "engine/base/Utf8.h"
 
 namespace fennimo {
 namespace {
 
 constexpr std::string_view kEllipsis = "...";
 
-bool startsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
-
-size_t countCharacters(std::string_view utf8) { return std::ranges::count_if(utf8, startsCharacter); }
-
-/// `utf8` cut down to `length` characters, of which the last three are dots.
-std::string abridged(std::string_view utf8, size_t length) {
-  size_t wanted = length - kEllipsis.size();
-  const auto end =
-      std::ranges::find_if(utf8, [&](char byte) { return startsCharacter(byte) && wanted-- == 0; });
-  return std::string(utf8.begin(), end).append(kEllipsis);
+/// `text` in at most `length` characters; if it is longer, the last three are dots.
+std::string abridged(std::u32string_view text, size_t length) {
+  if (text.size() <= length) return encodeUtf8(text);
+  return encodeUtf8(text.substr(0, length - kEllipsis.size())).append(kEllipsis);
 }
 
 }  // namespace
@@ -41,11 +36,9 @@ bool StoreButton::init() {
 }
 
 void StoreButton::addTitle(const Title& style) {
-  const std::string& title = item_.dataTitle;
-  const size_t characters = countCharacters(title);
-  size_t shown = std::min(characters, style.maxCharacters);
-  auto* label = addChild(create<PLOVA_LabelTTF>(shown < characters ? abridged(title, shown) : title,
-                                                kTrebuchet, style.fontSize, true));
+  const std::u32string title = decodeUtf8(item_.dataTitle);
+  size_t shown = std::min(title.size(), style.maxCharacters);
+  auto* label = addChild(create<PLOVA_LabelTTF>(abridged(title, shown), kTrebuchet, style.fontSize, true));
   if (!label) return;
   label->setColor(kBlack);
   label->setAnchorPoint({0.5f, 1});

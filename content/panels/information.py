@@ -30,7 +30,7 @@ def frame(pack):
 
 @recipe
 def controls(pack):
-    for name, colour in {"big": ORANGE, "instagram": PURPLE, "facebook": BLUE}.items():
+    for name, colour in {"big": ORANGE.dark(0.15), "instagram": PURPLE, "facebook": BLUE}.items():
         pack[f"info_button{name}.png"] = button(None, 110, colour, width=640)
         pack[f"info_button{name}_down.png"] = button(None, 110, colour.dark(0.2), width=640)
 
@@ -47,4 +47,4 @@ def form(pack):
     pack["info_mail_bg.png"] = panel(1400, 200, ORANGE)
     pack["editBox.png"] = Picture(60, 60).fill(rect(2, 2, 58, 58, 14), WHITE, GREY, 3)
     pack["ok.png"] = button("ok", 160, GREEN)
-    pack["error.png"] = button("close", 160, RED)
+    pack["error.png"] = button(symbol("info", 100).rotated(180), 160, RED)

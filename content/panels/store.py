@@ -7,7 +7,7 @@ from kit.picture import LEFT, Gradient, Picture
 from kit.recipe import recipe
 from kit.scenery import places
 from kit.shapes import box, rect
-from kit.text import title
+from kit.text import text
 from kit.xml import fields, tag
 
 BANNERS = [  # title, place, actors
@@ -17,8 +17,9 @@ BANNERS = [  # title, place, actors
 ]
 SECTIONS = {  # title, picture, colour
     "Games": [("Rocket Ride", "rocket", PURPLE), ("Deep Sea", "tropical-fish", BLUE), ("Little Train", "locomotive", GREEN),
-              ("Fire Station", "fire-engine", YELLOW), ("Cake Shop", "birthday-cake", PINK), ("Pet Doctor", "dog-face", TEAL)],
-    "Learning": [("First Notes", "drum", ORANGE), ("Count with Me", "abacus", TEAL), ("Paint Box", "artist-palette", BLUE)],
+              ("Fire Station", "fire-engine", YELLOW), ("Cake Shop", "birthday-cake", PINK)],
+    "Learning": [("First Notes", "drum", ORANGE), ("Count with Me", "abacus", TEAL), ("Paint Box", "artist-palette", BLUE),
+                 ("Pet Doctor", "dog-face", GREEN), ("Tell the Time", "alarm-clock", PURPLE)],
 }
 
 
@@ -62,7 +63,7 @@ def frame(pack):
     pack["store_sfondo_icons.jpg"] = Picture(64, 256, Gradient(CREAM, WHITE))
     pack["store_sfondo_section.jpg"] = Picture(60, 48, YELLOW.light(0.45))
 
-    gift, words = art("wrapped-gift", 100), title("More games", 88, YELLOW)
+    gift, words = art("wrapped-gift", 100), text("More games", 84, WHITE, playful=True).outlined(4, BLUE.dark(0.4))
     pack["store_logo_header_small.png"] = Picture(160, 128).put(gift)
     pack["store_logo_header_standard.png"] = (
         Picture(words.width + 170, 128).put(gift, 80, 64).put(words, 150, 64, anchor=LEFT))

@@ -22,7 +22,8 @@ std::unique_ptr<httplib::Server> selfSignedServer() {
   X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
   X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kLoopback), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kLoopback), -1,
+                             -1, 0);
   X509_set_issuer_name(certificate.get(), name);
   X509_set_pubkey(certificate.get(), key.get());
   X509_sign(certificate.get(), key.get(), EVP_sha256());
@@ -34,7 +35,8 @@ std::unique_ptr<httplib::Server> selfSignedServer() {
 struct WebService::Server {
   void answer(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex);
-    requests.push_back(request.method + " " + request.path + (request.body.empty() ? "" : " " + request.body));
+    requests.push_back(request.method + " " + request.path +
+                       (request.body.empty() ? "" : " " + request.body));
     const auto found = replies.find(request.path);
     const Reply reply = found == replies.end() ? Reply{"<html>Not found</html>", 404} : found->second;
     if (reply.fault == Fault::Stall) resumption.wait(lock, [this] { return resumed; });

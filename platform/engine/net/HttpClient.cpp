@@ -99,7 +99,7 @@ bool complete(CURL* transfer, const std::atomic<bool>& stop) {
 }  // namespace
 
 HttpResponse HttpClient::perform(const HttpRequest& request) {
-  HttpResponse response{.tag = request.tag};
+  HttpResponse response;
   auto& curl = immortal<Curl>();
   const std::shared_lock lock(curl.inUse);
   if (curl.exiting) return response;

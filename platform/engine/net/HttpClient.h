@@ -11,14 +11,12 @@ namespace engine {
 struct HttpRequest {
   std::string url;                  ///< Only http and https are followed.
   std::optional<std::string> body;  ///< A form to POST; without one the request is a GET.
-  std::string tag;                  ///< The sender's own; it comes back in the response.
   std::string userAgent;
   std::size_t maxBytes = 8 << 20;  ///< A longer answer is a failure.
   float timeoutSeconds = 60;       ///< For the whole transfer.
 };
 
 struct HttpResponse {
-  std::string tag;
   bool succeeded = false;  ///< The whole answer arrived, with a status below 400.
   int status = 0;          ///< 0 when nobody answered.
   std::string body;        ///< Empty unless it succeeded.

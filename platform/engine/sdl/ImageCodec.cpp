@@ -24,7 +24,8 @@ std::uint64_t numberAt(std::string_view bytes, std::size_t offset, std::size_t l
 /// Width times height, as the header of a PNG or a JPEG gives them; 0 when it does not.
 std::uint64_t declaredPixels(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG"))
-    return numberAt(bytes, 12, 4) == numberAt("IHDR", 0, 4) ? numberAt(bytes, 16, 4) * numberAt(bytes, 20, 4) : 0;
+    return numberAt(bytes, 12, 4) == numberAt("IHDR", 0, 4) ? numberAt(bytes, 16, 4) * numberAt(bytes, 20, 4)
+                                                            : 0;
 
   // A JPEG is a row of segments, each a marker and a length. The frame header has the size.
   for (std::size_t at = 2; numberAt(bytes, at, 1) == 0xFF;) {

@@ -92,18 +92,23 @@ TEST_F(InfoLayer, LinksComeFromTheSettingsAndDoNothingWithoutThem) {
   EXPECT_THAT(game.host.links(), IsEmpty());
   EXPECT_THAT(game.host.callsOf("openFacebookUrlScheme"), IsEmpty());
 
-  appSettings() = {.siteAddress = "https://maker.example", .instagramAddress = "https://photos.example",
-                   .facebookAddress = "https://social.example", .facebookAppLink = "social://page",
-                   .contactMail = "hello@maker.example", .credit = "Maker"};
+  appSettings() = {.siteAddress = "https://maker.example",
+                   .instagramAddress = "https://photos.example",
+                   .facebookAddress = "https://social.example",
+                   .facebookAppLink = "social://page",
+                   .contactMail = "hello@maker.example",
+                   .credit = "Maker"};
   game.host.forgetCalls();
-  EXPECT_THAT(game.texts(open()),
-              testing::IsSupersetOf({"INFO: hello@maker.example", "WEB: maker.example", "Maker Version: 1.0"}));
+  EXPECT_THAT(game.texts(open()), testing::IsSupersetOf({"INFO: hello@maker.example", "WEB: maker.example",
+                                                         "Maker Version: 1.0"}));
   tapAll();
   scrollAndTap(button("maker.example"));
   EXPECT_THAT(game.host.links(), ElementsAre("https://photos.example", "https://maker.example/privacy",
                                              "https://maker.example/?appid=com.orvane.fennimo&source=cfg"));
-  EXPECT_THAT(game.host.callsOf("openFacebookUrlScheme"), ElementsAre("social://page|https://social.example"));
-  EXPECT_THAT(game.host.events(), ElementsAre("Instagram|InfoLayer|Goto Page|0", "Facebook|InfoLayer|Goto Page|0"));
+  EXPECT_THAT(game.host.callsOf("openFacebookUrlScheme"),
+              ElementsAre("social://page|https://social.example"));
+  EXPECT_THAT(game.host.events(),
+              ElementsAre("Instagram|InfoLayer|Goto Page|0", "Facebook|InfoLayer|Goto Page|0"));
 }
 
 TEST_F(InfoLayer, AControlOutsideTheViewCannotBePressed) {
@@ -255,12 +260,15 @@ TEST_F(Newsletter, AnAnswerToAClosedFormOrPanelIsDropped) {
 }
 
 TEST(MailAddress, FollowsTheRulesForBothParts) {
-  for (const char* good : {"a@b.it", "a+b@c.d.org", ".a..b@c.it", R"("a\ b"@c.it)", R"(a."b@\"c".d@e.it)",
-                           R"(""@c.it)"})
+  for (const char* good :
+       {"a@b.it", "a+b@c.d.org", ".a..b@c.it", R"("a\ b"@c.it)", R"(a."b@\"c".d@e.it)", R"(""@c.it)"})
     EXPECT_TRUE(checkMail(good)) << good;
-  for (const char* bad : {"", "a.it", "@b.it", "a.@b.it", "a b@c.it", "a,b@c.it", "è@b.it", R"("a b"@c.it)",
-                          R"("a@b.it)", R"("a"b@c.it)", R"(a"b"@c.it)", R"("a\)", R"("a")", "a@", "a@it", "a@b.c",
-                          "a@b.it.", "a@.b.it", "a@b..it", "a@b@c.it", "a@b c.it"})
+  for (const char* bad : {"",           "a.it",         "@b.it",        "a.@b.it",
+                          "a b@c.it",   "a,b@c.it",     "è@b.it",       R"("a b"@c.it)",
+                          R"("a@b.it)", R"("a"b@c.it)", R"(a"b"@c.it)", R"("a\)",
+                          R"("a")",     "a@",           "a@it",         "a@b.c",
+                          "a@b.it.",    "a@.b.it",      "a@b..it",      "a@b@c.it",
+                          "a@b c.it"})
     EXPECT_FALSE(checkMail(bad)) << bad;
 }
 

@@ -19,7 +19,8 @@ class StorePanel : public testing::Test {
   /// Items named by the letters of `names`, each with a picture of its own.
   std::string banners(std::string_view names) {
     std::string items;
-    for (const char name : names) items += storeBanner({name}, game.servePicture(fmt::format("/{}.png", name), 200, 100));
+    for (const char name : names)
+      items += storeBanner({name}, game.servePicture(fmt::format("/{}.png", name), 200, 100));
     return items;
   }
   std::string icons(std::string_view names) {
@@ -135,10 +136,11 @@ TEST_F(StorePanel, TitlesAreShortenedByWholeCharactersDownToTheDots) {
   const auto titled = [](const std::string& picture, const std::string& title) {
     return storeIcon("a", picture, element("iconTitle", title));
   };
-  fetchStore(storeBanner("A", game.servePicture("/A.png", 400, 100), element("bannerTitle", std::string(60, 'i'))),
-             storeSection("", titled(roomy, "iiiiiiiiiiiiiiii") + titled(roomy, "ììììììììììììììììì") +
-                                  titled(roomy, "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ") +
-                                  titled(game.servePicture("/tiny.png", 4, 4), "No room")));
+  fetchStore(
+      storeBanner("A", game.servePicture("/A.png", 400, 100), element("bannerTitle", std::string(60, 'i'))),
+      storeSection("", titled(roomy, "iiiiiiiiiiiiiiii") + titled(roomy, "ììììììììììììììììì") +
+                           titled(roomy, "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ") +
+                           titled(game.servePicture("/tiny.png", 4, 4), "No room")));
   open();
   EXPECT_THAT(game.texts(grid()), ElementsAre("iiiiiiiiiiiiiiii", "ììììììììììììì...",
                                               testing::MatchesRegex("(Ж){5,12}\\.\\.\\."), "..."));
@@ -165,11 +167,11 @@ TEST_F(StorePanel, ASwipeTurnsOneBannerAndADragSnapsToTheNearest) {
     int frames;
     const char* strip;
   } strokes[] = {
-      {640, 740, 6, "CD[E]AB"},    // A swipe, backwards across the wrap.
-      {640, 540, 6, "DE[A]BC"},    // And forwards.
-      {640, 440, 40, "DE[A]BC"},   // A short drag.
-      {400, 800, 40, "CD[E]AB"},   // A longer one.
-      {1270, 10, 60, "EA[B]CD"},   // One that carries the middle banner off the screen.
+      {640, 740, 6, "CD[E]AB"},   // A swipe, backwards across the wrap.
+      {640, 540, 6, "DE[A]BC"},   // And forwards.
+      {640, 440, 40, "DE[A]BC"},  // A short drag.
+      {400, 800, 40, "CD[E]AB"},  // A longer one.
+      {1270, 10, 60, "EA[B]CD"},  // One that carries the middle banner off the screen.
   };
   for (const auto& stroke : strokes) {
     game.drag(stripAt(stroke.from), stripAt(stroke.to), stroke.frames);

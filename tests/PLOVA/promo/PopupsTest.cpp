@@ -19,7 +19,9 @@ class Popups : public testing::Test {
   void fetchBanner(int repeatHours, int width = 400, int height = 300) {
     game.serveConfig(element("configRange", "181"));
     const std::string picture = game.servePicture("/banner.png", width, height);
-    game.serveBanners(1, bannerItem("app", picture, element("imgPortrait", picture) + element("repeatTime", std::to_string(repeatHours))));
+    game.serveBanners(
+        1, bannerItem("app", picture,
+                      element("imgPortrait", picture) + element("repeatTime", std::to_string(repeatHours))));
     game.fetch();
     game.showPage();
     game.waitFor([] { return PLOVA_Bridge::sharedBridge().existCacheFile("app_banner.png"); });

@@ -70,6 +70,10 @@ void PromoGame::request() {
 
 void PromoGame::fetch() {
   request();
+  waitForLists();
+}
+
+void PromoGame::waitForLists() {
   waitFor([this] {
     return HttpClient::pending() == 0 && !lists.getIsLoadingAdvData() && !lists.getIsLoadingStoreData();
   });
@@ -139,7 +143,8 @@ std::string storeSection(const std::string& title, const std::string& icons) {
 std::vector<std::string> writtenFiles() {
   const std::filesystem::path folder = Files::writableFolder();
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.parent_path().parent_path())) {
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(folder.parent_path().parent_path())) {
     if (entry.is_regular_file() && entry.path().filename() != "store.xml")
       names.push_back(entry.path().lexically_relative(folder));
   }

@@ -37,7 +37,8 @@ class PromoGame : public Game {
   void setOnline(bool online) { host.returns("startGetConnectionStatus", online ? 1 : 0); }
 
   /// Serves a picture of one colour at `path` and gives its address.
-  std::string servePicture(const std::string& path, int width = 64, int height = 64, Color color = {200, 0, 0});
+  std::string servePicture(const std::string& path, int width = 64, int height = 64,
+                           Color color = {200, 0, 0});
   // Each serves a list of `version` that holds the given elements.
   void serveAdverts(int version, const std::string& items);
   void serveBanners(int version, const std::string& items);
@@ -46,7 +47,9 @@ class PromoGame : public Game {
 
   /// Sends the four requests, as the launch does.
   void request();
-  /// Sends them and waits for their answers and pictures.
+  /// Waits for their answers and pictures.
+  void waitForLists();
+  /// Both of the above.
   void fetch();
   /// Steps the game until `done`, which depends on other threads; fails the test if that takes too long.
   void waitFor(const std::function<bool()>& done);

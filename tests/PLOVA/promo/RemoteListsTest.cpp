@@ -17,7 +17,9 @@ using Fault = WebService::Fault;
 constexpr const char* kScripts[] = {"/getConfig_xml.php", "/getAdv_xml.php", "/getDataStore_xml.php",
                                     "/getBanner_xml.php"};
 
-std::optional<std::string> cached(const std::string& name) { return Files::read(Files::writableFolder() + name); }
+std::optional<std::string> cached(const std::string& name) {
+  return Files::read(Files::writableFolder() + name);
+}
 
 class RemoteLists : public testing::Test {
  protected:
@@ -59,8 +61,22 @@ TEST_F(RemoteLists, TheFirstFetchCachesTheListsAndTheirPictures) {
                                    "GET /advert.png", "GET /wide.jpg", "GET /icons/icon.png"));
   EXPECT_THAT(writtenFiles(), UnorderedElementsAre("list_adv.xml", "list_banner.xml", "list_store_en.xml",
                                                    "app3.png", "wide.jpg", "icon.png"));
-  EXPECT_THAT(*cached("list_adv.xml"), testing::StartsWith("<?xml version=\"1.0\"?>\n<listAdvRoot>\n\t<check>3"));
+  EXPECT_THAT(*cached("list_adv.xml"),
+              testing::StartsWith("<?xml version=\"1.0\"?>\n<listAdvRoot>\n\t<check>3"));
   expectVersion(3);
+}
+
+TEST_F(RemoteLists, AreFetchedAtLaunchAndOnEveryReturnToTheForeground) {
+  serveEverything(1);
+  game.launch();
+  game.waitForLists();
+  expectVersion(1);
+
+  game.goToBackground();
+  serveEverything(2);
+  game.comeToForeground();
+  game.waitForLists();
+  expectVersion(2);
 }
 
 TEST_F(RemoteLists, OnlyAHigherVersionReplacesAList) {
@@ -237,7 +253,8 @@ TEST_F(RemoteLists, HostileNamesWriteNothing) {
 }
 
 TEST_F(RemoteLists, TheUsableAdvertsTakeTurns) {
-  const std::string unlinked = "<advItem><name>x</name><img>x.png</img><link_Android>null</link_Android></advItem>";
+  const std::string unlinked =
+      "<advItem><name>x</name><img>x.png</img><link_Android>null</link_Android></advItem>";
   game.serveAdverts(1, advertItem("a", game.servePicture("/a.png", 10)) + unlinked +
                            advertItem("com.orvane.fennimo", game.servePicture("/own.png")) +
                            advertItem("b", game.servePicture("/v1.2/b.jpg", 20)));
@@ -260,7 +277,8 @@ TEST_F(RemoteLists, ADamagedAdvertGivesWayToThePlaceholderUntilItIsFetchedAgain)
 
   game.serveAdverts(2, advertItem("app1", game.servePicture("/advert.png", 32)));
   game.fetch();
-  EXPECT_EQ(lists.loadCurrentAdvImage()->getContentSize().width, 32) << "a new picture of the same name shows";
+  EXPECT_EQ(lists.loadCurrentAdvImage()->getContentSize().width, 32)
+      << "a new picture of the same name shows";
 }
 
 TEST_F(RemoteLists, ABannerIsExclusiveToItsOwnAppOrElseForTheOthers) {
@@ -300,8 +318,8 @@ TEST(RemoteBanner, TakesThePictureThatSuitsTheWindowAndFetchesItOnce) {
 TEST_F(RemoteLists, TheStoreNeedsABannerAndAnIcon) {
   const std::string picture = game.servePicture("/a.png");
   const std::string banner = storeBanner("a", picture), section = storeSection("", storeIcon("a", picture));
-  const std::string useless = storeSection("", storeIcon("com.orvane.fennimo", picture) +
-                                                   storeIcon("b", picture, "<link_Android/>"));
+  const std::string useless =
+      storeSection("", storeIcon("com.orvane.fennimo", picture) + storeIcon("b", picture, "<link_Android/>"));
   for (const auto& [banners, sections] : {std::pair{banner, useless}, {"", section}}) {
     game.serveStore(1, banners, sections);
     game.fetch();
@@ -324,8 +342,9 @@ TEST_F(RemoteLists, AnotherLanguageFetchesItsOwnStore) {
 }
 
 TEST_F(RemoteLists, TheConfigurationChangesOnlyWhatItNames) {
-  game.serveConfig("<configCode>7</configCode><configValue>8</configValue><configRange>181</configRange>"
-                   "<configSequenceCount>4</configSequenceCount><configDebugMode>1</configDebugMode>");
+  game.serveConfig(
+      "<configCode>7</configCode><configValue>8</configValue><configRange>181</configRange>"
+      "<configSequenceCount>4</configSequenceCount><configDebugMode>1</configDebugMode>");
   store().set(keys::kDebugMode, true);
   game.fetch();
   EXPECT_FALSE(store().get(keys::kBannerDisabled));
@@ -372,7 +391,8 @@ TEST(PictureDownloadDeathTest, TheProcessCanEndWhileWorkersRun) {
     PromoGame game;
     game.service.serve("/stalled.png", {"", 200, Fault::Stall});
     downloadPictures({{game.service.address("/stalled.png"), "stalled.png"}}, [] {});
-    downloadPictures(std::vector<PictureDownload>(1000, {game.servePicture("/big.png", 900, 900), "big.png"}), [] {});
+    downloadPictures(std::vector<PictureDownload>(1000, {game.servePicture("/big.png", 900, 900), "big.png"}),
+                     [] {});
     game.waitFor([] { return cached("big.png").has_value(); });
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(game.fixtures()).parent_path().parent_path(), ignored);

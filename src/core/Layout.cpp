@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "PLOVA/ScreenClass.h"
 #include "engine/scene/Director.h"
 
 namespace fennimo {
@@ -27,7 +26,11 @@ float coverScale(Size picture) {
                                                       : screen.height / picture.height;
 }
 
-bool isExtraWideScreen() { return screenClass() == ScreenClass::Ratio18x9; }
+bool isExtraWideScreen() {
+  // Not by `screenClass`, whose rounding puts a ratio of exactly 1.92 below the limit.
+  const Size screen = winSize();
+  return 100 * std::max(screen.width, screen.height) >= 192 * std::min(screen.width, screen.height);
+}
 
 std::string derivedName(std::string_view file, std::string_view ending) {
   constexpr std::size_t kExtension = 4;

@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "PLOVA/layers/PLOVA_PageLayer.h"
+#include "menus/mainFarmPageLayer.h"
+#include "menus/mainJunglePageLayer.h"
+#include "menus/mainNumbersPageLayer.h"
+#include "menus/mainPageLayer.h"
+#include "menus/mainPuzzleColorsPageLayer.h"
+#include "menus/mainRestaurantPageLayer.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
 #include "pages/farm/AssociationPolliColorePage.h"
@@ -17,6 +23,9 @@ namespace fennimo {
 std::span<const GameManager::Page> sceneTable() {
   static const std::vector<GameManager::Page> table = {
       // The hub and the menus.
+      PAGE(kHub, mainPageLayer), PAGE(kFarmMenu, mainFarmPageLayer), PAGE(kJungleMenu, mainJunglePageLayer),
+      PAGE(kNumbersMenu, mainNumbersPageLayer), PAGE(kPuzzleColorsMenu, mainPuzzleColorsPageLayer),
+      PAGE(kRestaurantMenu, mainRestaurantPageLayer),
 
       // Restaurant.
 

@@ -29,6 +29,9 @@ class PLOVA_PageLayer : public PLOVA_Layer {
   void runScene(int sceneType, bool curtainOnNextPage = true,
                 TransitionTypes transition = TransitionTypes::Curtain);
 
+  /// True from `runScene` on.
+  bool isLeaving() const { return leaving_; }
+
   /// The back button and the back key: to the menu of the current world.
   virtual void onBtnBackClick();
   /// To the hub.

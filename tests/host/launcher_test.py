@@ -1,0 +1,145 @@
+"""Starts the real program as a user would: launcher, JVM, library, and a window on a virtual display."""
+
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+LAUNCHER = os.environ["FENNIMO_LAUNCHER"]
+PATIENCE = 120  # Seconds; only a failure waits that long.
+
+
+class LauncherCase(unittest.TestCase):
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="fennimo é ")))
+        self.data = self.home / ".local/share/fennimo"
+        self.environment = {"HOME": str(self.home), "PATH": f"{self.home}/bin:{os.environ['PATH']}",
+                            "SDL_AUDIODRIVER": "dummy", "MESA_SHADER_CACHE_DISABLE": "true"}
+
+    def write(self, name, text):
+        path = self.home / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+        return path
+
+    def spawn(self, command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.environment, **options))
+        self.addCleanup(process.kill)
+        return process
+
+    def start_on_display(self, *arguments, java_options=""):
+        """Starts the game under the JVM's own checks of JNI, which complain on stdout."""
+        server = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(lambda: (server.terminate(), server.wait()))
+        self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
+        self.environment["JAVA_TOOL_OPTIONS"] = "-Xcheck:jni " + java_options
+        self.log = self.home / "output"
+        with self.log.open("w") as log:
+            self.game = self.spawn([LAUNCHER, "--size", "640x480", *arguments], stdout=log, stderr=log)
+
+    def lines(self):
+        return self.log.read_text().splitlines()
+
+    def wait_for(self, condition):
+        deadline = time.monotonic() + PATIENCE
+        while not condition():
+            self.assertTrue(self.game.poll() is None and time.monotonic() < deadline, self.log.read_text())
+            time.sleep(0.05)
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True)
+
+    def expect_clean_end(self):
+        self.assertEqual(self.game.wait(PATIENCE), 0, self.log.read_text())
+        self.expect_no_complaint()
+
+    def expect_no_complaint(self):
+        self.assertNotRegex(self.log.read_text(), "(?i)warning|fatal|sanitizer|runtime error")
+
+
+class Refusals(LauncherCase):
+    def run_launcher(self, *arguments):
+        return subprocess.run([LAUNCHER, *map(str, arguments)], env=self.environment, capture_output=True, text=True)
+
+    def test_each_gets_one_sentence(self):
+        for arguments, words in [
+            (["--colour"], 'no option "--colour"'),
+            (["--size"], "--size needs a value"),
+            (["--size", "big"], '"big"'),
+            (["--size", "0x720"], '"0x720"'),
+            (["--lang", "italian"], "two-letter"),
+            (["--assets", self.home], "no content pack"),
+            (["--data", "/dev/null/data"], "cannot be written"),
+            (["--settings", self.home / "absent"], "cannot be read"),
+            (["--settings", self.write("a", "servise = https://a.example")], '"servise" is not a setting'),
+            (["--settings", self.write("b", "service = file:///etc")], "https://"),
+            (["--settings", self.write("c", "gate-code = 0")], "from 1"),
+            ([], "no display"),
+        ]:
+            with self.subTest(arguments):
+                result = self.run_launcher(*arguments)
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
+                self.assertRegex(result.stderr, r"\Afennimo: .*\.\n\Z")
+                self.assertIn(words, result.stderr)
+
+    def test_help_needs_no_pack(self):
+        result = self.run_launcher("--assets", self.home, "--help")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("--settings FILE", result.stdout)
+
+
+class Probe(LauncherCase):
+    def test_calls_answers_and_input_cross_jni(self):
+        self.write("bin/xdg-open", '#!/bin/sh\necho "$# $1 $LC_ALL" >> "$HOME/opened"\n').chmod(0o755)
+        self.write("packs/asset_Farm/barn.txt", "moo")
+        settings = self.write("settings", f"service = https://é.example\npacks = {self.home}/packs\n")
+        self.environment["LC_ALL"] = "pt_BR"
+        self.start_on_display("--settings", settings, java_options="-Dfennimo.library=probe")
+
+        self.wait_for(lambda: {"running", "answer 5001"} <= set(self.lines()))
+        self.xdotool("mousemove", 300, 300, "click", 1, "mousemove", 30, 40, "click", 1)
+        self.wait_for(lambda: any(line.startswith("tapped") for line in self.lines()))
+        self.xdotool("key", "Escape")
+        self.expect_clean_end()
+
+        lines = self.lines()
+        said = lambda word: [line.removeprefix(word).strip() for line in lines if line.startswith(word)]
+        self.assertEqual(said("tapped"), ["30 440"])
+        self.assertEqual(said("fennimo: the host failed at"), ["com/orvane/fennimo/MainActivity.noSuchMethod()I"])
+        self.assertCountEqual(said("answer"), ["3001", "3002", "3005", "4000", "5000Farm", "5001"])
+        for line in ["video ended", "pack says moo", "text é\U0001F98A\uFFFD", "unknown method -1",
+                     "app com.orvane.fennimo 000000 pt", "service https://é.example/"]:
+            self.assertIn(line, lines)
+        by_host, by_engine = map(float, said("seconds")[0].split())
+        self.assertAlmostEqual(by_host, by_engine, delta=0.1)
+
+        self.assertCountEqual((self.home / "opened").read_text().splitlines(),
+                              ["1 https://example.org/?a=1&b=$(c) pt_BR", "1 https://example.org/page pt_BR"])
+        [picture] = (self.home / "Pictures/Fennimo").iterdir()
+        with Image.open(picture) as image:
+            self.assertEqual(list(image.getdata()), [(255, 0, 0, 255), (0, 0, 255, 255)])
+        self.assertIn("\tevent\tCategory\tAction\tLabel\t5\n", (self.data / "analytics.log").read_text())
+        self.assertIn("count=4", (self.data / "host.properties").read_text())
+
+
+class Game(LauncherCase):
+    def test_the_splash_gives_way_and_a_signal_ends_the_game(self):
+        self.environment["FENNIMO_DEBUG"] = "1"
+        self.start_on_display()
+        self.wait_for(lambda: "fennimo: [main] the splash is over" in self.lines())
+        time.sleep(1)
+        self.assertIsNone(self.game.poll(), self.log.read_text())
+        self.game.terminate()
+        self.assertEqual(self.game.wait(PATIENCE), 128 + 15, self.log.read_text())
+        self.expect_no_complaint()
+        self.assertEqual([line for line in self.lines() if not line.startswith(("Picked up", "fennimo: [main]"))], [])
+        self.assertIn("LAST_VERSION_INSTALLED", (self.data / "store.xml").read_text())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -67,8 +67,14 @@ class Probe : public Application {
     Director::instance().replaceScene(create<Scene>(create<Target>()));
     return true;
   }
-  void onEnterBackground() override {}
-  void onEnterForeground() override {}
+  void onEnterBackground() override {
+    Director::instance().stopAnimation();
+    say("away");
+  }
+  void onEnterForeground() override {
+    Director::instance().startAnimation();
+    say("back");
+  }
 
  private:
   static void onAnswer(const std::any& payload) {

@@ -10,7 +10,7 @@ from pathlib import Path
 from PIL import Image
 
 LAUNCHER = os.environ["FENNIMO_LAUNCHER"]
-PATIENCE = 120  # Seconds; only a failure waits that long.
+PATIENCE = 60  # Seconds; only a failure waits that long.
 
 
 class LauncherCase(unittest.TestCase):
@@ -52,7 +52,7 @@ class LauncherCase(unittest.TestCase):
             time.sleep(0.05)
 
     def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True)
+        return subprocess.check_output(["xdotool", *map(str, arguments)], env=self.environment, text=True)
 
     def expect_clean_end(self):
         self.assertEqual(self.game.wait(PATIENCE), 0, self.log.read_text())
@@ -102,9 +102,14 @@ class Probe(LauncherCase):
         self.start_on_display("--settings", settings, java_options="-Dfennimo.library=probe")
 
         self.wait_for(lambda: {"running", "answer 5001"} <= set(self.lines()))
+        window = self.xdotool("getmouselocation").rpartition(":")[2].strip()
+        # With no window manager, taking the window off the screen stands for minimising it.
+        for command, word in [("windowunmap", "away"), ("windowmap", "back")]:
+            self.xdotool(command, window)
+            self.wait_for(lambda: word in self.lines())
         self.xdotool("mousemove", 300, 300, "click", 1, "mousemove", 30, 40, "click", 1)
         self.wait_for(lambda: any(line.startswith("tapped") for line in self.lines()))
-        self.xdotool("key", "Escape")
+        self.xdotool("windowfocus", "--sync", window, "sleep", 0.5, "key", "Escape")
         self.expect_clean_end()
 
         lines = self.lines()

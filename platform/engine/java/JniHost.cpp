@@ -1,12 +1,10 @@
 #include "engine/java/JniHost.h"
 
 #include <fmt/core.h>
-#include <utf8.h>
-
-#include <iterator>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 namespace {
@@ -103,7 +101,7 @@ std::string fromJava(JNIEnv* env, jstring text) {
   if (!text) return {};
   std::vector<jchar> units(env->GetStringLength(text));
   env->GetStringRegion(text, 0, units.size(), units.data());
-  std::string bytes;
+  std::u32string points;
   for (std::size_t i = 0; i < units.size(); ++i) {
     char32_t point = units[i];
     if (isHighSurrogate(point) && i + 1 < units.size() && isLowSurrogate(units[i + 1])) {
@@ -111,17 +109,18 @@ std::string fromJava(JNIEnv* env, jstring text) {
     } else if (isHighSurrogate(point) || isLowSurrogate(point)) {
       point = U'\uFFFD';
     }
-    utf8::unchecked::append(point, std::back_inserter(bytes));
+    points += point;
   }
-  return bytes;
+  return encodeUtf8(points);
 }
 
 jstring toJava(JNIEnv* env, const std::string& text) {
-  std::string valid;
-  utf8::unchecked::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
-  std::u16string units;
-  utf8::unchecked::utf8to16(valid.begin(), valid.end(), std::back_inserter(units));
-  return env->NewString(reinterpret_cast<const jchar*>(units.data()), units.size());
+  std::vector<jchar> units;
+  for (const char32_t point : decodeUtf8(text)) {
+    if (point > 0xFFFF) units.push_back(0xD800 + ((point - 0x10000) >> 10));
+    units.push_back(point > 0xFFFF ? 0xDC00 + (point & 0x3FF) : point);
+  }
+  return env->NewString(units.data(), units.size());
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,15 @@ bool isReady(const Future& future) {
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card the system's sound library, if SDL uses it, would write a screenful about it.
+void hushAlsa() {
+  if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+    reinterpret_cast<int (*)(decltype(ignoreComplaint)*)>(setHandler)(ignoreComplaint);
+  }
+}
+
 }  // namespace
 
 /// A sound in the device's format.
@@ -34,6 +44,7 @@ struct Speaker::Clip {
 };
 
 std::unique_ptr<Speaker> Speaker::open() {
+  hushAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

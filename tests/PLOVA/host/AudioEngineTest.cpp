@@ -17,7 +17,8 @@ struct AudioEngine : testing::Test {
 
   static std::vector<std::string> playing() {
     std::vector<std::string> sounds;
-    for (const auto& sound : Audio::instance().playing()) sounds.push_back(fmt::format("{} {}", sound.file, sound.volume));
+    for (const auto& sound : Audio::instance().playing())
+      sounds.push_back(fmt::format("{} {}", sound.file, sound.volume));
     return sounds;
   }
 

@@ -29,7 +29,8 @@ TEST(Bridge, CallsTheHostByItsPublishedNamesAndSignatures) {
   for (const HostCall& call : game.host.calls()) {
     std::string signature = call.signature();
     constexpr std::string_view kString = "Ljava/lang/String;";
-    while (signature.find(kString) != signature.npos) signature.replace(signature.find(kString), kString.size(), "$");
+    while (signature.find(kString) != signature.npos)
+      signature.replace(signature.find(kString), kString.size(), "$");
     called[call.className].insert(call.method + signature);
   }
   // clang-format off
@@ -151,10 +152,16 @@ struct Answers : testing::Test {
 };
 
 TEST_F(Answers, BecomeNotificationsUnlessUnknown) {
-  const std::tuple<int, int, const char*> cases[] = {
-      {3, 300, "NOTIFY_Facebook 3000"},        {3, 301, "NOTIFY_Facebook 3001"},
-      {3, 304, "NOTIFY_Facebook 3004"},        {6, 600, "NOTIFY_ResponseMessage 4000"},
-      {6, 603, "NOTIFY_ResponseMessage 4003"}, {3, 305, ""}, {3, 299, ""}, {6, 604, ""}, {6, 300, ""}, {7, 0, ""}};
+  const std::tuple<int, int, const char*> cases[] = {{3, 300, "NOTIFY_Facebook 3000"},
+                                                     {3, 301, "NOTIFY_Facebook 3001"},
+                                                     {3, 304, "NOTIFY_Facebook 3004"},
+                                                     {6, 600, "NOTIFY_ResponseMessage 4000"},
+                                                     {6, 603, "NOTIFY_ResponseMessage 4003"},
+                                                     {3, 305, ""},
+                                                     {3, 299, ""},
+                                                     {6, 604, ""},
+                                                     {6, 300, ""},
+                                                     {7, 0, ""}};
   for (const auto& [type, code, expected] : cases) {
     bridge().setResponse(type, code);
     EXPECT_EQ(std::exchange(heard, ""), expected) << type << ", " << code;
@@ -170,8 +177,9 @@ TEST_F(Answers, AboutPacksAreTrackedAndPosted) {
     bridge().setResponseDataOnDemand(7, code, message);
     EXPECT_EQ(std::exchange(heard, ""), std::string("NOTIFY_OnDemandResources ") + expected);
   }
-  EXPECT_THAT(game.host.events(), ElementsAre("Ondemand|Request Ok|Farm|0", "Ondemand|Warning|Low disk space|0",
-                                              "Ondemand|Request Error|timeout|0", "Ondemand|Request Error||0"));
+  EXPECT_THAT(game.host.events(),
+              ElementsAre("Ondemand|Request Ok|Farm|0", "Ondemand|Warning|Low disk space|0",
+                          "Ondemand|Request Error|timeout|0", "Ondemand|Request Error||0"));
 }
 
 TEST_F(Answers, KeepTheSocialUserAndFriends) {
@@ -185,7 +193,8 @@ TEST_F(Answers, KeepTheSocialUserAndFriends) {
   heard.clear();
   bridge().setResponseRequestFbFriends(3, 304, {"0", "Nobody"});
   bridge().setResponseRequestFbFriends(3, 305, {"1", "Bea", "2", "Cy", "1", "Again", "3"});
-  EXPECT_THAT(bridge().getFacebookFriends(), ElementsAre(testing::Pair("1", "Bea"), testing::Pair("2", "Cy")));
+  EXPECT_THAT(bridge().getFacebookFriends(),
+              ElementsAre(testing::Pair("1", "Bea"), testing::Pair("2", "Cy")));
   EXPECT_EQ(heard, "NOTIFY_Facebook 3005");
 }
 

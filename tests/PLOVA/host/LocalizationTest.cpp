@@ -17,21 +17,28 @@ struct Localization : testing::Test {
 };
 
 TEST_F(Localization, ReadsStringsFilesQuirksAndAll) {
-  stage.addFixture("Localized_en", "=\"no key\";\n"
-                                   "\t\"title\" = \t\"Hello\\nWorld\"; \n"
-                                   "\"title\" = \"second\";\n"
-                                   "\"site\" = \"https://example.org\";\n"
-                                   "/* \"note\" = \"hidden\";\n"
-                                   "key=value\n"
-                                   "\"sum\" = \"1 + 1 = 2\";;\n"
-                                   "\"blank\" = \"\";\n"
-                                   "\"dos\" = \"text\";\r\n"
-                                   "no sign\n"
-                                   "\"last\" = \"no line feed\"");
-  const std::pair<const char*, const char*> cases[] = {
-      {"title", "Hello\nWorld"}, {"site", "site"}, {"note", "note"},       {"ke", "value"},
-      {"sum", "1 + 1 = 2"},      {"blank", ""},    {"dos", "text\";\r"},   {"last", "no line feed"},
-      {"", ""},                  {"=\"no key\";", "=\"no key\";"}};
+  stage.addFixture("Localized_en",
+                   "=\"no key\";\n"
+                   "\t\"title\" = \t\"Hello\\nWorld\"; \n"
+                   "\"title\" = \"second\";\n"
+                   "\"site\" = \"https://example.org\";\n"
+                   "/* \"note\" = \"hidden\";\n"
+                   "key=value\n"
+                   "\"sum\" = \"1 + 1 = 2\";;\n"
+                   "\"blank\" = \"\";\n"
+                   "\"dos\" = \"text\";\r\n"
+                   "no sign\n"
+                   "\"last\" = \"no line feed\"");
+  const std::pair<const char*, const char*> cases[] = {{"title", "Hello\nWorld"},
+                                                       {"site", "site"},
+                                                       {"note", "note"},
+                                                       {"ke", "value"},
+                                                       {"sum", "1 + 1 = 2"},
+                                                       {"blank", ""},
+                                                       {"dos", "text\";\r"},
+                                                       {"last", "no line feed"},
+                                                       {"", ""},
+                                                       {"=\"no key\";", "=\"no key\";"}};
   for (const auto& [key, text] : cases) EXPECT_EQ(PLOVA_LocalizedString(key), text) << key;
 }
 
@@ -47,7 +54,8 @@ TEST_F(Localization, LoadsOnceButKeepsLookingForAMissingFile) {
 }
 
 TEST_F(Localization, NamesFallBackOnEnglish) {
-  for (const char* file : {"title_it.png", "title_nl.png", "title_ko.png", "cat_ko.mp3", "cat_it.mp3", "cat_fr.mp3"}) {
+  for (const char* file :
+       {"title_it.png", "title_nl.png", "title_ko.png", "cat_ko.mp3", "cat_it.mp3", "cat_fr.mp3"}) {
     stage.addFixture(file, "x");
   }
   setDeviceLanguage("it");

@@ -44,8 +44,8 @@ public final class ServicesTest {
     Links links = new Links("/bin/true", Map.of());
     for (String link : List.of("http://a.example", "HTTPS://a.example/?q=a b;c", "mailto:a@a.example"))
       expect(true, links.open(link));
-    for (String link : List.of("", "file:///etc/passwd", "/bin/sh", "--manual", " http://a.example", "https://",
-             "javascript:alert(1)//http://a", "http://a.example\nfile:///", "market://details"))
+    for (String link : List.of("", "file:///etc/passwd", "/bin/sh", "--manual", " http://a.example",
+             "https://", "javascript:alert(1)//http://a", "http://a.example\nfile:///", "market://details"))
       expect(false, links.open(link));
     expect(false, new Links("/no/such/opener", Map.of()).open("http://a.example"));
   }
@@ -63,13 +63,15 @@ public final class ServicesTest {
     expect(List.of("deep"), namesIn("packs/asset_Farm"));
     expect("moo", Files.readString(packs.installed("asset_Farm").get().resolve("deep/barn.txt")));
 
-    for (String world : List.of("Jungle", "Farm/deep/../../..", "")) expectFailure(() -> packs.install(world));
+    for (String world : List.of("Jungle", "Farm/deep/../../..", ""))
+      expectFailure(() -> packs.install(world));
     expect(Optional.empty(), packs.installed(".."));
     expect(true, new AssetPacks(null, folder.resolve("none")).isPresent("Jungle"));
   }
 
   public void picturesGoToTheUsersFolderAndNeverReplaceEachOther() throws IOException {
-    write(".config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musica\"\nXDG_PICTURES_DIR=\"$HOME/Le mie foto\"\n");
+    write(
+        ".config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musica\"\nXDG_PICTURES_DIR=\"$HOME/Le mie foto\"\n");
     Gallery gallery = new Gallery(new UserFolders(Map.of("HOME", folder.toString())));
     byte[] topThenBottom = {1, 2, 3, -1, 4, 5, 6, 127};
     Path first = gallery.save(topThenBottom, 1, 2);
@@ -102,7 +104,8 @@ public final class ServicesTest {
     for (int i = 0; i < 3000; i++) log.record("event", "x".repeat(5000));
     log.record("screen", "one\ntwo\tthree");
     expect(List.of("log", "log.old"), namesIn(""));
-    for (String name : namesIn("")) expect(true, Files.size(folder.resolve(name)) < AnalyticsLog.MAX_BYTES + 300);
+    for (String name : namesIn(""))
+      expect(true, Files.size(folder.resolve(name)) < AnalyticsLog.MAX_BYTES + 300);
     expect(true, Files.readString(file).endsWith("\tscreen\tone two three\n"));
   }
 

@@ -90,6 +90,12 @@ void WorldMenu::animationIn() {
   if (traits_.faces != Faces::None) randomAnimationForRandomBrum();
 }
 
+WorldMenu::Spot WorldMenu::spotOnMap(Vec2 position, float scale) const {
+  const Size map = sfondo_->getContentSize();
+  const int z = position.y < 0.4f * map.height ? 5 : position.y < 0.6f * map.height ? 3 : 1;
+  return {.position = position, .scale = scale, .mirrored = position.x < map.width / 2, .z = z};
+}
+
 void WorldMenu::addMascotButton(const RefPtr<BruminoObject>& mascot, int key, Node& parent,
                                 const Spot& spot) {
   mascot->setRandomIdleEnabled(false);

@@ -72,6 +72,8 @@ class WorldMenu : public MenuPage {
     bool mirrored = false;
     int z = 1;
   };
+  /// On a map seen in depth: the mascot faces the middle, and the lower it stands the further in front it is.
+  Spot spotOnMap(Vec2 position, float scale) const;
   /// Makes `mascot` the button of `key`, awake or asleep, on `parent`.
   void addMascotButton(const RefPtr<BruminoObject>& mascot, int key, Node& parent, const Spot& spot);
   /// What a button calls when it is tapped: `menuButtonRelease` with its tag.

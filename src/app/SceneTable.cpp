@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "PLOVA/layers/PLOVA_PageLayer.h"
+#include "menus/mainDinosaursPageLayer.h"
 #include "menus/mainFarmPageLayer.h"
 #include "menus/mainJunglePageLayer.h"
 #include "menus/mainNumbersPageLayer.h"
 #include "menus/mainPageLayer.h"
 #include "menus/mainPuzzleColorsPageLayer.h"
 #include "menus/mainRestaurantPageLayer.h"
+#include "menus/mainSavanaPageLayer.h"
+#include "menus/mainTasseloPageLayer_Fennimo.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
 #include "pages/farm/AssociationPolliColorePage.h"
@@ -25,7 +28,8 @@ std::span<const GameManager::Page> sceneTable() {
       // The hub and the menus.
       PAGE(kHub, mainPageLayer), PAGE(kFarmMenu, mainFarmPageLayer), PAGE(kJungleMenu, mainJunglePageLayer),
       PAGE(kNumbersMenu, mainNumbersPageLayer), PAGE(kPuzzleColorsMenu, mainPuzzleColorsPageLayer),
-      PAGE(kRestaurantMenu, mainRestaurantPageLayer),
+      PAGE(kRestaurantMenu, mainRestaurantPageLayer), PAGE(kSavanaMenu, mainSavanaPageLayer),
+      PAGE(kDinosaursMenu, mainDinosaursPageLayer), PAGE(kTasseloMenu, mainTasseloPageLayer_Fennimo),
 
       // Restaurant.
 

@@ -34,7 +34,8 @@ class LandscapeMenu : public WorldMenu {
  private:
   Node* addScenery() override;
   void addMapObjects();
-  void createMainAnimation(const std::vector<configMainObject>& objects, const configMainObjectPosition& place);
+  void createMainAnimation(const std::vector<configMainObject>& objects,
+                           const configMainObjectPosition& place);
   void stesuraBottoni() override;
   void menuButtonRelease(int key) override;
   void runWalkAnimationBrum();

@@ -51,8 +51,8 @@ void MapFood::feed(BruminoObject& mascot) {
   mascot.nextInput(INPUT_CHEW_OK);
   playFeedEffect(menu_, mascot);
 
-  const auto eaten =
-      std::ranges::find_if(pieces_, [this](const Piece& each) { return each.sprite.get() == drag_.original(); });
+  const auto eaten = std::ranges::find_if(
+      pieces_, [this](const Piece& each) { return each.sprite.get() == drag_.original(); });
   const configMainObjectPosition place = eaten->place;
   eaten->sprite->removeFromParent();
   pieces_.erase(eaten);

@@ -4,10 +4,22 @@ namespace fennimo {
 namespace {
 
 constexpr MascotRow kMascots[] = {
-    {1, "QUADRATO", "t-rex"}, {2, "ROMBO", "allodesmus"}, {3, "ESAGONO", "triceratopo"}, {4, "QUADRATO", "smilodonte"},
-    {5, "TRIANGOLO", "dracorex"}, {6, "ESAGONO", "difolosauro"}, {7, "CERCHIO", "pachycephalosauro"}, {8, "ROMBO", "oviraptor"},
-    {9, "ESAGONO", "stegosauro"}, {10, "ROMBO", "pterodattilo"}, {11, "CERCHIO", "velociraptor"}, {12, "TRIANGOLO", "parasauro"},
-    {13, "ESAGONO", "mammut"}, {14, "QUADRATO", "anchilosauro"}, {20, "CERCHIO", "cucciolo dinosauro"}, {30, "ROMBO", "olorotitan"},
+    {1, "QUADRATO", "t-rex"},
+    {2, "ROMBO", "allodesmus"},
+    {3, "ESAGONO", "triceratopo"},
+    {4, "QUADRATO", "smilodonte"},
+    {5, "TRIANGOLO", "dracorex"},
+    {6, "ESAGONO", "difolosauro"},
+    {7, "CERCHIO", "pachycephalosauro"},
+    {8, "ROMBO", "oviraptor"},
+    {9, "ESAGONO", "stegosauro"},
+    {10, "ROMBO", "pterodattilo"},
+    {11, "CERCHIO", "velociraptor"},
+    {12, "TRIANGOLO", "parasauro"},
+    {13, "ESAGONO", "mammut"},
+    {14, "QUADRATO", "anchilosauro"},
+    {20, "CERCHIO", "cucciolo dinosauro"},
+    {30, "ROMBO", "olorotitan"},
 };
 
 }  // namespace

@@ -4,10 +4,12 @@ namespace fennimo {
 namespace {
 
 constexpr MascotRow kMascots[] = {
-    {1, "QUADRATO", "ippopotamo"}, {2, "CERCHIO", "struzzo"}, {3, "ESAGONO", "leone"}, {4, "TRIANGOLO", "zebra"},
-    {5, "ROMBO", "upupa"}, {6, "QUADRATO", "gnu"}, {7, "ROMBO", "facocero"}, {8, "ESAGONO", "coccodrillo"},
-    {9, "TRIANGOLO", "caracal"}, {10, "QUADRATO", "ghepardo"}, {11, "ESAGONO", "elefante"}, {12, "QUADRATO", "giraffa"},
-    {13, "CERCHIO", "gazzella"}, {14, "ROMBO", "iena"}, {15, "ROMBO", "babbuino"}, {16, "ROMBO", "avvoltoio"},
+    {1, "QUADRATO", "ippopotamo"}, {2, "CERCHIO", "struzzo"},     {3, "ESAGONO", "leone"},
+    {4, "TRIANGOLO", "zebra"},     {5, "ROMBO", "upupa"},         {6, "QUADRATO", "gnu"},
+    {7, "ROMBO", "facocero"},      {8, "ESAGONO", "coccodrillo"}, {9, "TRIANGOLO", "caracal"},
+    {10, "QUADRATO", "ghepardo"},  {11, "ESAGONO", "elefante"},   {12, "QUADRATO", "giraffa"},
+    {13, "CERCHIO", "gazzella"},   {14, "ROMBO", "iena"},         {15, "ROMBO", "babbuino"},
+    {16, "ROMBO", "avvoltoio"},
 };
 
 }  // namespace

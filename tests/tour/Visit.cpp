@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "core/GameManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "players/Monkey.h"
@@ -106,6 +107,20 @@ class Camera {
   std::optional<Image> celebration_;
 };
 
+/// A screen is opened from the one that leads to it, which has paid for the graphics context and shared
+/// pictures.
+void showScreenBefore(Game& game, const Screen& screen) {
+  if (screen.sceneType == scenes::kHub) {
+    game.launch();
+  } else {
+    game.enter(screen.isGame() ? screen.world : GameManager::kHubName, 0);
+  }
+  drawFrame();
+  game.waitForInput();
+  drawFrame();
+  takeBadAssets();
+}
+
 std::string exercise(Game& game, const Screen& screen, const Options& options) {
   switch (options.mode) {
     case Mode::Play: return playThrough(game, screen);
@@ -133,8 +148,7 @@ std::string Report::json() const {
 Report visit(const Screen& screen, const Options& options) {
   Report report{screen};
   Game game(options.stage);
-  game.show(create<Node>());
-  drawFrame();  // The graphics context is not the screen's to pay for.
+  showScreenBefore(game, screen);
 
   const Stopwatch opening;
   game.enter(screen.world, screen.key);

@@ -18,9 +18,18 @@ class TextureCache {
   void remove(const std::string& file) { textures_.erase(file); }
   /// Drops the textures that nothing else holds.
   void removeUnused();
+  /// Drops the textures that neither this scene nor the last has used: the way back is the likeliest.
+  void sceneChanged();
 
  private:
-  std::unordered_map<std::string, RefPtr<Texture>> textures_;
+  struct Entry {
+    RefPtr<Texture> texture;
+    int scenesIdle = 0;
+
+    bool isUnused() const { return texture->owners() == 1; }
+  };
+
+  std::unordered_map<std::string, Entry> textures_;
 };
 
 }  // namespace engine

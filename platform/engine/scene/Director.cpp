@@ -33,7 +33,7 @@ void Director::step() {
   if (next_) switchScene();
   releaseKept();
   // Only now has the old scene let go of its pictures, and the new one holds those that both show.
-  if (std::exchange(sceneDismissed_, false)) TextureCache::instance().removeUnused();
+  if (std::exchange(sceneDismissed_, false)) TextureCache::instance().sceneChanged();
 }
 
 void Director::draw(Renderer& renderer) {

@@ -38,6 +38,12 @@ std::uint64_t declaredPixels(std::string_view bytes) {
   return 0;
 }
 
+/// The JPEG decoder would fill in what is missing with grey. A whole file has an end marker after its last
+/// scan.
+bool isCutOffJpeg(std::string_view bytes) {
+  return bytes.starts_with("\xFF\xD8") && bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) == bytes.npos;
+}
+
 /// SDL_image would start its codecs on first use, which is not safe on several threads.
 void startCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
@@ -71,6 +77,7 @@ SDL_RWops appendingTo(std::string& bytes) {
 
 std::optional<Image> Image::decode(std::string_view bytes) {
   if (const auto pixels = declaredPixels(bytes); pixels == 0 || pixels > kMaxPixels) return {};
+  if (isCutOffJpeg(bytes)) return {};
   startCodecs();
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return {};

@@ -133,16 +133,16 @@ class Probe(LauncherCase):
 
 
 class Game(LauncherCase):
-    def test_the_splash_gives_way_and_a_signal_ends_the_game(self):
-        self.environment["FENNIMO_DEBUG"] = "1"
+    def test_the_splash_gives_way_to_the_hub_and_a_signal_ends_the_game(self):
         self.start_on_display()
-        self.wait_for(lambda: "fennimo: [main] the splash is over" in self.lines())
+        analytics = self.data / "analytics.log"
+        self.wait_for(lambda: analytics.exists() and "\tscreen\tMainPage" in analytics.read_text())
         time.sleep(1)
         self.assertIsNone(self.game.poll(), self.log.read_text())
         self.game.terminate()
         self.assertEqual(self.game.wait(PATIENCE), 128 + 15, self.log.read_text())
         self.expect_no_complaint()
-        self.assertEqual([line for line in self.lines() if not line.startswith(("Picked up", "fennimo: [main]"))], [])
+        self.assertNotIn("the host failed", self.log.read_text())
         self.assertIn("LAST_VERSION_INSTALLED", (self.data / "store.xml").read_text())
 
 

@@ -3,7 +3,6 @@
 #include "PLOVA/PLOVA_GameManager.h"
 #include "PLOVA/ScreenClass.h"
 #include "PLOVA/host/PLOVA_Bridge.h"
-#include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -59,7 +58,6 @@ void PLOVA_Splash::startGame() {
   if (PLOVA_Bridge::sharedBridge().getSdkLevel() > kLastSdkLevelWithoutFade)
     fade = fadeTransition(0.5f, kWhite);
   Director::instance().replaceScene(hub, fade);
-  logDebug("main", "the splash is over");
 }
 
 }  // namespace fennimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 
 namespace fennimo {
 
+class LetteraObj;
+class ParolaObj;
 class PLOVA_PageLayer;
 
 /// Where the child is: the world, the game, the running sequence of games. It also builds every screen.
@@ -81,6 +84,20 @@ class GameManager : public PLOVA_GameManager {
   int getIdNextSequenceScene() const override;
   void resetSequenceScene();
 
+  // The letters world. The letter and the words belong to the dictionary.
+
+  /// Makes `letter` the current one and draws its games with their words: two of writing, one about initials
+  /// and one about words. A kind of game for which the letter has no word is left out.
+  void createSequenceScenes(const LetteraObj* letter);
+  /// Null until a letter has been chosen.
+  const LetteraObj* getCurrentLettera() const { return currentLettera_; }
+  void setCurrentLettera(const LetteraObj* letter) { currentLettera_ = letter; }
+  /// The word drawn for the current key, or null: for the third game ("gioco") of a letter and the fourth.
+  const ParolaObj* getParolaGioco3() const;
+  const ParolaObj* getParolaGioco4() const { return getParolaGioco3(); }
+  /// For the dictionary, when its letters and words go.
+  void forgetLetterAndWords();
+
  private:
   std::span<const Page> pages_;
   std::string gameName_ = kHubName;
@@ -88,6 +105,8 @@ class GameManager : public PLOVA_GameManager {
   std::vector<int> listFounded_;
   std::vector<int> sequence_;
   std::size_t sequenceIndex_ = 0;
+  std::map<int, const ParolaObj*> wordsByKey_;
+  const LetteraObj* currentLettera_ = nullptr;
   int key_ = 0;
   int currentSlotIndex_ = 0;
   int currentPuzzleColorsSlotIndex_ = 0;

@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <pugixml.hpp>
 
+#include "PLOVA/host/StoreKeys.h"
 #include "PLOVA/promo/PLOVA_AdvManager.h"
 #include "app/GameApplication.h"
 #include "app/SceneTable.h"
+#include "core/dictionary/DizionarioObj.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 
@@ -18,6 +21,27 @@ void switchAnalyticsOn() {
   pugi::xml_document configuration;
   configuration.load_string("<listConfigRoot><configTrackVolume>100</configTrackVolume></listConfigRoot>");
   PLOVA_AdvManager::sharedInstance().onHttpRequestConfigCompleted(&configuration);
+}
+
+/// What the letters menu does for the current key, with that game as the last of its sequence. The letter is
+/// `wanted`, or else one that has a word for the game.
+void chooseLetter(const std::string& wanted) {
+  constexpr int kLastGameOfALetter = 15;
+  auto& manager = GameManager::sharedInstance();
+  auto& dictionary = DizionarioObj::sharedInstance();
+  store().set(keys::kSequenceScenesTestEnabled, 1);
+  dictionary.loadConfiguration();
+
+  std::vector<const LetteraObj*> letters;
+  for (const LetteraObj& letter : dictionary.getList_LettereObj()) {
+    if (wanted.empty() || letter.getLettera() == wanted) letters.push_back(&letter);
+  }
+  engine::shuffle(letters);
+  for (const LetteraObj* letter : letters) {
+    if (manager.getKey() > kLastGameOfALetter || manager.getParolaGioco3()) break;
+    manager.createSequenceScenes(letter);
+  }
+  manager.resetSequenceScene();
 }
 
 }  // namespace
@@ -39,6 +63,7 @@ void Game::enter(const std::string& world, int key) {
   auto& manager = GameManager::sharedInstance();
   manager.setGameName(world);
   manager.setKey(key);
+  if (world == "ABC" && key != 0) chooseLetter(letter);
   endsBeforeEntry_ = endsReported();
   Director::instance().replaceScene(
       manager.getScene(key ? manager.getSceneByKey(key) : manager.getMainScene(), true));

@@ -21,6 +21,8 @@ class Game : public Stage {
 
   RecordingHost host;
   SoundLog sounds;
+  /// The letter with which `enter` opens a game of the letters world. Empty leaves it to the seed.
+  std::string letter;
 
   /// Starts the application as the host would: the splash comes up.
   void launch();

@@ -37,9 +37,9 @@ PromoGame::PromoGame(Size size) : Game({.size = size}) {
 BlankPage& PromoGame::showPage(bool isGame) { return *show(create<BlankPage>(isGame)); }
 
 std::string PromoGame::servePicture(const std::string& path, int width, int height, Color color) {
-  const std::string file = fixtures() + "served" + path.substr(path.rfind('.'));
+  const std::string file = fixtures() + (path.ends_with(".jpg") ? "served.jpg" : "served.png");
   Image(width, height, color).save(file);
-  service.serve(path, {*Files::read(file)});
+  service.serve(path, {Files::read(file).value()});
   Files::remove(file);
   return service.address(path);
 }

@@ -387,12 +387,16 @@ TEST_F(RemoteLists, AnInstallStaysInItsFirstTestGroups) {
 
 TEST(PictureDownloadDeathTest, TheProcessCanEndWhileWorkersRun) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto quitWhileBusy = [] {
-    PromoGame game;
-    game.service.serve("/stalled.png", {"", 200, Fault::Stall});
-    downloadPictures({{game.service.address("/stalled.png"), "stalled.png"}}, [] {});
-    downloadPictures(std::vector<PictureDownload>(1000, {game.servePicture("/big.png", 900, 900), "big.png"}),
-                     [] {});
+  PromoGame game;
+  game.service.serve("/stalled.png", {"", 200, Fault::Stall});
+  game.servePicture("/big.png", 900, 900);
+  // The child process repeats the lines above, but uses its parent's server: its own would end with it.
+  setenv("FENNIMO_PARENT_SERVICE", game.service.address().c_str(), 0);
+  const std::string service = std::getenv("FENNIMO_PARENT_SERVICE");
+
+  const auto quitWhileBusy = [&] {
+    downloadPictures({{service + "/stalled.png", "stalled.png"}}, [] {});
+    downloadPictures(std::vector<PictureDownload>(1000, {service + "/big.png", "big.png"}), [] {});
     game.waitFor([] { return cached("big.png").has_value(); });
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(game.fixtures()).parent_path().parent_path(), ignored);

@@ -1,0 +1,25 @@
+"""The files that say where a world menu's buttons stand."""
+
+from kit.palette import SHADOW
+from kit.shapes import ellipse
+from kit.xml import fields, tag
+
+FEET = 880  # How far a mascot's feet are below its position, in its own units.
+
+
+def button_file(positions):
+    """From {key: (x, y)}. Buttons are laid out, and so overlap, in the order given."""
+    return tag("menuButtonsPos", [tag("key", fields(xValue=round(x), yValue=round(y)), id=key)
+                                  for key, (x, y) in positions.items()])
+
+
+def stand_mascots(scene, feet, scale):
+    """Draws the shadows of mascots of that scale with their feet at {key: (x, y)}, and gives their positions."""
+    for x, y in feet.values():
+        scene.fill(ellipse(x, y + 20 * scale, 620 * scale, 110 * scale), SHADOW)
+    return {key: (x, y + FEET * scale) for key, (x, y) in sorted(feet.items())}
+
+
+def row(keys, x, y, step, zigzag=0):
+    """Places for the keys, `step` apart around x; every other one is `zigzag` higher."""
+    return {key: (x + step * (i - (len(keys) - 1) / 2), y + zigzag * (i % 2)) for i, key in enumerate(keys)}

@@ -38,7 +38,7 @@ def line_art(picture, colours=CRAYONS, line=8, room=20):
     ink = blurred(grown(_edges(tones), line / 2) | detail, 1.5) > 127
     labels, count = islands(~ink & drawn)
     dots, fills, areas = np.zeros_like(pixels), np.zeros((count + 1, 4), np.uint8), []
-    for label, row, column in _place_dots(labels, count):
+    for label, row, column in place_dots(labels, count):
         colour = colours[tones[row, column]]
         fills[label] = dots[row - DOT // 2:row + DOT // 2, column - DOT // 2:column + DOT // 2] = colour
         areas.append((column, picture.height - row, colour))
@@ -93,7 +93,7 @@ def _edges(tones):
     return edges
 
 
-def _place_dots(labels, count):
+def place_dots(labels, count):
     """Yields (label, row, column) deep inside each area that has room; small areas choose first."""
     depth, core = np.zeros(labels.shape, np.uint8), np.pad(labels > 0, 1)
     for step in (DOT - 2, 3, 3, 4, 6, 10, 15, 20):

@@ -7,9 +7,10 @@ from kit.xml import fields, tag
 FEET = 880  # How far a mascot's feet are below its position, in its own units.
 
 
-def button_file(positions):
-    """From {key: (x, y)}. Buttons are laid out, and so overlap, in the order given."""
-    return tag("menuButtonsPos", [tag("key", fields(xValue=round(x), yValue=round(y)), id=key)
+def button_file(positions, **common):
+    """From {key: (x, y)}. Buttons are laid out, and so overlap, in the order given. `common` is further
+    fields for every button."""
+    return tag("menuButtonsPos", [tag("key", fields(xValue=round(x), yValue=round(y), **common), id=key)
                                   for key, (x, y) in positions.items()])
 
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "PLOVA/layers/PLOVA_PageLayer.h"
+#include "menus/mainABCPageLayer.h"
 #include "menus/mainDinosaursPageLayer.h"
 #include "menus/mainFarmPageLayer.h"
 #include "menus/mainJunglePageLayer.h"
@@ -30,6 +31,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kNumbersMenu, mainNumbersPageLayer), PAGE(kPuzzleColorsMenu, mainPuzzleColorsPageLayer),
       PAGE(kRestaurantMenu, mainRestaurantPageLayer), PAGE(kSavanaMenu, mainSavanaPageLayer),
       PAGE(kDinosaursMenu, mainDinosaursPageLayer), PAGE(kTasseloMenu, mainTasseloPageLayer_Fennimo),
+      PAGE(kABCMenu, mainABCPageLayer),
 
       // Restaurant.
 

@@ -14,7 +14,7 @@ from kit.sound import effects as fx
 from menus import map_props
 from menus.landscape import (BACK, FRONT, HEIGHT, HORIZON, MIDDLE, WIDTH, add_map_objects, draw_pool, foreground,
                              water_in_front)
-from menus.layout import add_layout
+from menus.layout import button_file
 from menus.slices import add_map
 
 PREFIX = "MainPage_dinosauri_"
@@ -64,7 +64,7 @@ def horsetails(p, colour=TEAL.mix(LEAF)):
 def cave(p):
     hill = polygon((-95, 0), (95, 0), (76, 46), (40, 88), (-22, 100), (-72, 66), corner=16)
     p.fill(hill, Gradient(ROCK.light(0.2), ROCK.dark(0.08)))
-    p.fill(polygon((-36, 0), (34, 0), (30, 40), (2, 62), (-30, 42), corner=14).scaled(1, 1),
+    p.fill(polygon((-36, 0), (34, 0), (30, 40), (2, 62), (-30, 42), corner=14),
            Gradient(INK, INK.mix(PURPLE, 0.3)))
     p.stroke(line((48, 56), (56, 42), (52, 30)) + line((-56, 54), (-48, 66), (-34, 72)), ROCK.dark(0.25), 1.6)
 
@@ -159,7 +159,7 @@ def scenery(pack):
 
 @recipe
 def inhabitants(pack):
-    add_layout(pack, "Dinosaurs_1", MASCOTS)
+    pack["MenuButtonsPos_Dinosaurs_1.xml"] = button_file(MASCOTS)
     below_crater = VOLCANO.height - CRATER_HEIGHT
     margin = VOLCANO.width * 0.25
     crater = VOLCANO.cropped(margin, below_crater, VOLCANO.width - margin, VOLCANO.height)

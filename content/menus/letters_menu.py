@@ -11,7 +11,8 @@ from kit.scenery import land, plants, sky
 from kit.scenery.backdrop import Backdrop
 from kit.shapes import arc, box, circle, curve, ellipse, line, polygon, rect, star
 from kit.text import text
-from menus.layout import add_layout
+from kit.xml import fields
+from menus.layout import button_file
 from menus.slices import add_map
 
 WIDTH, HEIGHT = 5400, 900
@@ -134,7 +135,8 @@ def menu(pack):
     pack["Mainpage_alfabeto.png"] = board()
     pack["Mainpage_pimbo_ombra.png"] = shadow(130)
     # A "special" hero can also be tapped on its left, which is where its block stands.
-    add_layout(pack, "ABC_1", HEROES | OWL, scale=SCALE, parameters={"Type": "special"})
+    pack["MenuButtonsPos_ABC_1.xml"] = button_file(HEROES | OWL, scale=SCALE,
+                                                   customParameters=fields(Type="special"))
 
     emblems = {"binocolo": binoculars(100), "tasselli": tiles(), "chiave": art("key", 100),
                "puzzle": art("puzzle-piece", 100)}
@@ -142,4 +144,4 @@ def menu(pack):
     for name, colour, _ in CHICKS.values():
         pack[f"Mainpage_pulcino_{name}.png"] = art("front-facing-baby-chick", 110)
         pack[f"Mainpage_palloncino_{name}.png"] = balloon(colour, emblems[name])
-    add_layout(pack, "ABC_Special", {key: (x, 545) for key, (_, _, x) in CHICKS.items()})
+    pack["MenuButtonsPos_ABC_Special.xml"] = button_file({key: (x, 545) for key, (_, _, x) in CHICKS.items()})

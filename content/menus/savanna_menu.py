@@ -14,7 +14,7 @@ from kit.sound import effects as fx
 from menus import map_props
 from menus.landscape import (BACK, FRONT, HEIGHT, HORIZON, MIDDLE, WIDTH, add_map_objects, draw_pool, foreground,
                              water_in_front)
-from menus.layout import add_layout
+from menus.layout import button_file
 from menus.slices import add_map
 
 PREFIX = "MainPage_Savana_"
@@ -123,7 +123,7 @@ def scenery(pack):
 
 @recipe
 def inhabitants(pack):
-    add_layout(pack, "Savana_1", MASCOTS)
+    pack["MenuButtonsPos_Savana_1.xml"] = button_file(MASCOTS)
     flower = plants.flower(130, CORAL)
     add_map_objects(pack, "Savana", LARDER, FOOD_PLACES, {
         "sole": (partial(map_props.spinner, sky.sun(280)), fx.sparkle(), [(1050, 920, 0)]),

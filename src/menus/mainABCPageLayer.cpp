@@ -1,0 +1,135 @@
+#include "menus/mainABCPageLayer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "PLOVA/controls/PLOVA_TouchObject.h"
+#include "PLOVA/host/StoreKeys.h"
+#include "core/GameManager.h"
+#include "core/Layout.h"
+#include "core/dictionary/DizionarioObj.h"
+#include "menus/MascotTable.h"
+#include "menus/MenuLayout.h"
+#include "menus/Scenery.h"
+
+namespace fennimo {
+namespace {
+
+constexpr int kBoardKey = 31;
+
+// Keys 1 to 26 are the letters A to Z.
+constexpr MascotRow kMascots[] = {
+    {1, "TRIANGOLO", "riccio supereroe"},     {2, "QUADRATO", "orso polare supereroe"},
+    {3, "ESAGONO", "panda rosso supereroe"},  {4, "CERCHIO", "tartaruga supereroe"},
+    {5, "QUADRATO", "criceto supereroe"},     {6, "ESAGONO", "volpe supereroe"},
+    {7, "CERCHIO", "tigre supereroe"},        {8, "QUADRATO", "cavallo variant supereroe"},
+    {9, "ROMBO", "pipistrello supereroe"},    {10, "TRIANGOLO", "bufala supereroe"},
+    {11, "ROMBO", "gallo supereroe"},         {12, "TRIANGOLO", "scimmia supereroe"},
+    {13, "ESAGONO", "coccodrillo supereroe"}, {14, "QUADRATO", "pecora nera supereroe"},
+    {15, "CERCHIO", "pinguino supereroe"},    {16, "ROMBO", "bulldog supereroe"},
+    {17, "CERCHIO", "civetta supereroe"},     {18, "QUADRATO", "scozzese supereroe"},
+    {19, "CERCHIO", "fenicottero supereroe"}, {20, "ROMBO", "toro supereroe"},
+    {21, "CERCHIO", "kanguro supereroe"},     {22, "TRIANGOLO", "koala supereroe"},
+    {23, "ESAGONO", "elefante supereroe"},    {24, "QUADRATO", "panda supereroe"},
+    {25, "ESAGONO", "procione supereroe"},    {26, "TRIANGOLO", "zebra supereroe"},
+    {kBoardKey, "ESAGONO", "gufo"},
+};
+
+/// A chick ("pulcino") and its balloon ("palloncino") are named after what the balloon shows: binoculars,
+/// tiles, a key, a puzzle.
+struct Chick {
+  int key;
+  std::string_view name;
+};
+
+constexpr Chick kChicks[] = {{27, "binocolo"}, {28, "tasselli"}, {29, "chiave"}, {30, "puzzle"}};
+
+/// Adds a picture that reports its taps and lets the map hear them too. Null when it is missing.
+Node* addTappable(Node& parent, const std::string& picture, int key, Vec2 position, Vec2 anchor,
+                  PLOVA_TouchObject::Handler onTap) {
+  const auto object = create<PLOVA_TouchObject>(picture);
+  if (!object) return nullptr;
+  object->setAnchorPoint(anchor);
+  object->setPosition(position);
+  object->setNotPassThrough(false);
+  object->setSelectorRelease(std::move(onTap));
+  return parent.addChild(object, 0, key);
+}
+
+bool isSpecial(const PLOVA_MenuButtonPosObj& record) {
+  const auto type = record.parameters.find("Type");
+  return type != record.parameters.end() && type->second == "special";
+}
+
+}  // namespace
+
+mainABCPageLayer::mainABCPageLayer()
+    : WorldMenu({.popsIn = false,
+                 .startsSequences = false,
+                 .faces = Faces::Few,
+                 .facePause = 5,
+                 .otherGames = OtherGames::ByScreenHeight}) {}
+
+Node* mainABCPageLayer::addScenery() {
+  store().set(keys::kSequenceScenesTestEnabled, 1);
+  store().flush();
+  GameManager::sharedInstance().resetSequenceScene();
+  DizionarioObj::sharedInstance().loadConfiguration();
+
+  Node* map = addMap(*this, {"Mainpage_ABC_bg01.jpg", "Mainpage_ABC_bg02.jpg", "Mainpage_ABC_bg03.jpg"});
+  addSprite(*map, "Mainpage_cancello.png", {map->getContentSize().width, 442}, 2, {1, 0.5f});  // The gate.
+  scrollMap(*map, {.pan = MapScroller::Pan::RightEndToLeft, .ignoresOtherFingers = true});
+  return map;
+}
+
+void mainABCPageLayer::stesuraBottoni() {
+  for (const auto& record : loadButtonPositions("1")) addHero(record);
+  for (const auto& record : loadButtonPositions("Special")) addChick(record);
+}
+
+void mainABCPageLayer::addHero(const PLOVA_MenuButtonPosObj& record) {
+  const MascotRow* row = findMascot(kMascots, record.key);
+  if (!row) return;
+  if (record.key == kBoardKey)
+    addTappable(*sfondo_, "Mainpage_alfabeto.png", record.key, record.position, {0, 0}, launchHandler());
+
+  const auto mascot = makeMascot(*row, "ABC", "_Main");
+  const Vec2 feet = record.position + mascot->getSkeleton()->bonePosition("root") * record.scalatura;
+  addMascotButton(mascot, record.key, *sfondo_, spotOnMap(record.position, record.scalatura));
+  if (!isSpecial(record)) return;
+
+  addSprite(*sfondo_, "Mainpage_pimbo_ombra.png", feet);
+  if (Node* hitArea =
+          addTappable(*sfondo_, "empty.png", record.key, record.position, {1, 0.35f}, launchHandler()))
+    scaleToHeightPercent(*hitArea, *this, 18);
+}
+
+void mainABCPageLayer::addChick(const PLOVA_MenuButtonPosObj& record) {
+  const auto row = std::ranges::find(kChicks, record.key, &Chick::key);
+  if (row == std::end(kChicks)) return;
+  const auto onTap = [this, key = record.key] { menuSpecialButtonRelease(key); };
+  Node* chick = addTappable(*sfondo_, fmt::format("Mainpage_pulcino_{}.png", row->name), record.key,
+                            record.position, {0.5f, 0.5f}, onTap);
+  if (!chick) return;
+  addTappable(*chick, fmt::format("Mainpage_palloncino_{}.png", row->name), record.key,
+              pointInContent(*chick, 0.1f, 0.3f), {0.5f, 0}, onTap);
+  addSprite(*chick, "Mainpage_pulcino_ombra.png", pointInContent(*chick, 0.5f, 0), -1);
+}
+
+void mainABCPageLayer::menuButtonRelease(int key) {
+  if (key == kBoardKey) return WorldMenu::menuButtonRelease(key);
+  const LetteraObj* letter = DizionarioObj::sharedInstance().getLetteraPimbo(key);
+  if (!letter || !mayLaunch()) return;
+
+  noteVisit(key);
+  auto& game = GameManager::sharedInstance();
+  game.createSequenceScenes(letter);
+  leaveFor(game.gotoIdNextSequenceScene());
+}
+
+void mainABCPageLayer::menuSpecialButtonRelease(int key) {
+  if (mayLaunch()) launchGame(key);
+}
+
+}  // namespace fennimo

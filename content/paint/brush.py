@@ -14,10 +14,13 @@ HIGHLIGHTERS = [rgb(colour) for colour in (0xFF3FD2, 0xFFF700, 0x5CFF3A, 0x1FF0F
 # Ice floes, a mountain hut, an igloo and mountains: three pictures each.
 WINTER = ("ghiacci", "baita", "igloo", "mountain")
 BACKGROUNDS = {
-    "brush_ghiacci_bg.jpg": places.snow, "brush_baita_bg.jpg": places.snow,
-               "brush_igloo_bg.jpg": places.night,
-    "brush_mountain_bg.jpg": places.forest, "brush_TZ1_bg_1.jpg": places.underwater,
-    "brush_TZ1_bg_2.jpg": places.savanna, "brush_TZ1_bg_3.jpg": places.farm,
+    "brush_ghiacci_bg.jpg": places.snow,
+    "brush_baita_bg.jpg": places.snow,
+    "brush_igloo_bg.jpg": places.night,
+    "brush_mountain_bg.jpg": places.forest,
+    "brush_TZ1_bg_1.jpg": places.underwater,
+    "brush_TZ1_bg_2.jpg": places.savanna,
+    "brush_TZ1_bg_3.jpg": places.farm,
 }
 
 

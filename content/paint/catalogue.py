@@ -4,8 +4,7 @@ from kit.palette import CREAM
 from kit.picture import Picture
 from paint import animals, mosaics, sea, things
 from paint.scenes import (HEIGHT, WIDTH, Scene, alps, ice_floe, meadow, open_sea, party, polar_night, pond,
-                          savanna,
-                          sea_bed, snowy_alps, space)
+                          savanna, sea_bed, snowy_alps, space)
 
 
 def _keys(world, first, *pictures):

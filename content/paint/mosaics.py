@@ -28,8 +28,8 @@ class Mosaic(NamedTuple):
         blank = Picture(WIDTH, HEIGHT).fill(rect(0, 0, WIDTH, HEIGHT, 44), CREAM)
         outline, dots, finished = Picture(WIDTH, HEIGHT), Picture(WIDTH, HEIGHT), blank.copy()
         for x, y, colour in areas:
-            blank.fill(box(x, y, SQUARE + 4, SQUARE + 4), BLACK).fill(box(x, y, SQUARE - 4, SQUARE - 4),
-                                                                      WHITE)
+            blank.fill(box(x, y, SQUARE + 4, SQUARE + 4), BLACK)
+            blank.fill(box(x, y, SQUARE - 4, SQUARE - 4), WHITE)
             outline.stroke(box(x, y, SQUARE, SQUARE), BLACK, 5)
             dots.fill(box(x, y, DOT, DOT), colour)
             finished.fill(box(x, y, SQUARE - 3, SQUARE - 3, 8), colour)

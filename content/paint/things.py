@@ -1,7 +1,8 @@
 """Vehicles, buildings, treats and plants to colour. Each stands on the origin and is about 100 units high."""
 
 from kit.palette import BLUE, BROWN, GREEN, GREY, ORANGE, PEACH, PINK, PURPLE, RED, TEAL, WHITE, YELLOW
-from kit.shapes import arc, blob, box, circle, curve, drop, ellipse, heart, leaf, line, polar, polygon, rect, star
+from kit.shapes import (arc, blob, box, circle, curve, drop, ellipse, heart, leaf, line, polar, polygon, rect,
+                        star)
 from paint.pen import SLATE, SNOW, both, puff, tube
 
 
@@ -174,8 +175,8 @@ def pine(p):
 
 def palm(p):
     p.part(BROWN, tube(19, 14, (-4, 6), (2, 50), (0, 96)))
-    p.part(GREEN, leaf(0, 96, 40, 24, 90), both(leaf(0, 96, 42, 24, 48, -0.3) + leaf(0, 98, 38, 22, -5,
-                                                                                     -0.3)))
+    fronds = leaf(0, 96, 42, 24, 48, -0.3) + leaf(0, 98, 38, 22, -5, -0.3)
+    p.part(GREEN, leaf(0, 96, 40, 24, 90), both(fronds))
 
 
 def acacia(p):

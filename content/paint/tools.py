@@ -2,8 +2,7 @@
 
 from kit.masks import blurred
 from kit.palette import (BLACK, BLUE, CORAL, GREEN, GREY, INK, LIME, ORANGE, PINK, PURPLE, RAINBOW, RED,
-                         WHITE,
-                         WOOD, YELLOW)
+                         WHITE, WOOD, YELLOW)
 from kit.picture import Picture
 from kit.recipe import recipe
 from kit.shapes import box, circle, curve, drop, polar, polygon, rect, star
@@ -83,11 +82,11 @@ def stamps(pack):
     for _ in range(130):
         at = polar(64, 64, 56 * pack.random.random() ** 0.6, pack.random.uniform(0, 360))
         grain.fill(circle(*at, pack.random.uniform(1.5, 3.6)), WHITE)
-    pack["Brush_1.png"] = Picture.from_mask(blurred(Picture(128, 128).fill(circle(64, 64, 58), WHITE).alpha,
-                                                    2), WHITE)
+    disc = Picture(128, 128).fill(circle(64, 64, 58), WHITE)
+    chisel = box(0, 0, 44, 104, 12).rotated(-25).moved(64, 64)
+    pack["Brush_1.png"] = Picture.from_mask(blurred(disc.alpha, 2), WHITE)
     pack["Brush_2.png"] = grain
-    pack["Brush_3.png"] = Picture(128, 128).fill(box(0, 0, 44, 104, 12).rotated(-25).moved(64, 64),
-                                                 WHITE.alpha(0.4))
+    pack["Brush_3.png"] = Picture(128, 128).fill(chisel, WHITE.alpha(0.4))
 
 
 @recipe

@@ -16,6 +16,9 @@
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
 #include "pages/farm/AssociationPolliColorePage.h"
+#include "pages/paint/BucketPage.h"
+#include "pages/paint/Colors_Pennello.h"
+#include "pages/paint/PaintPageLayer.h"
 
 namespace fennimo {
 
@@ -53,6 +56,11 @@ std::span<const GameManager::Page> sceneTable() {
       // Puzzles.
 
       // Painting.
+      PAGE(kPuzzleColorsPaint, PaintPageLayer),
+      PAGE(kPuzzleColorsBucket, BucketPage),
+      PAGE(kTasseloPaint, Colors_Pennello),
+      PAGE(kTasseloBucket, BucketPage),
+      PAGE(kTasseloSecondBucket, BucketPage),
   };
   return table;
 }

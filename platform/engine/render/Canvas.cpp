@@ -35,4 +35,11 @@ void Canvas::requireStencil() {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
 }
 
+int Canvas::stencilBits() {
+  requireStencil();
+  GLint bits = 0;
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) glGetIntegerv(GL_STENCIL_BITS, &bits);
+  return bits;
+}
+
 }  // namespace engine

@@ -23,6 +23,8 @@ class Canvas {
   void clear();
   /// Gives the canvas, which must be bound, a stencil buffer unless it has one.
   void requireStencil();
+  /// How deep a stencil buffer the device gives it.
+  int stencilBits();
 
  private:
   Size size_;

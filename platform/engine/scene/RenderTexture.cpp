@@ -17,6 +17,16 @@ RenderTexture::~RenderTexture() = default;
 
 bool RenderTexture::init() { return canvas_->size().width > 0 && canvas_->size().height > 0; }
 
+bool RenderTexture::supportsMasks() {
+  static const bool supported = [] {
+    const auto probe = create<RenderTexture>(Size{1, 1});
+    int bits = 0;
+    probe->paint([&](Renderer&) { bits = probe->canvas_->stencilBits(); });
+    return bits >= 8;
+  }();
+  return supported;
+}
+
 void RenderTexture::paint(const std::function<void(Renderer&)>& draw) {
   Renderer& renderer = Renderer::instance();
   renderer.drawInto({canvas_.get(), canvas_->size()}, [&] { draw(renderer); });

@@ -19,6 +19,9 @@ class RenderTexture : public Node {
   ~RenderTexture() override;
   bool init() override;
 
+  /// Whether this device can clip to masks while it draws into a picture, for which it needs 8 stencil bits.
+  static bool supportsMasks();
+
   /// Has `draw` draw into the picture, whose bottom-left corner is the origin of the world meanwhile.
   void paint(const std::function<void(Renderer&)>& draw);
   /// Draws `node` and its children at once, as if the picture were its parent and lay at `parentToPicture`.

@@ -34,13 +34,13 @@ def picture(pack, game):
     page = BRUSH[game].page()
     # The page centres the picture; the empty room at its right keeps the drawing clear of the tools.
     for ending, layer in ((".png", page.outline), ("_color.png", page.finished)):
-        pack[_stem(*game) + ending] = Picture(1580, 920).put(layer, 10, 10, BOTTOM_LEFT)
+        pack[_stem(*game) + ending] = Picture(1440, 860).put(layer.scaled(0.93), 26, 12, BOTTOM_LEFT)
 
 
 @recipe(each=BACKGROUNDS)
 def background(pack, name):
     scene = BACKGROUNDS[name](seed=pack.random.randrange(1000))
-    paper = rect(150, 205, 1560, 1160, 36)  # wide enough for where a 4:3 screen puts the picture too
+    paper = rect(236, 232, 1552, 1132, 36)  # wide enough for where a 4:3 screen puts the picture too
     pack[name] = scene.fill(paper.moved(6, -10), SHADOW).fill(paper, WHITE)
 
 

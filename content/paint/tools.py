@@ -101,4 +101,3 @@ def glitter(pack):
         at = chance.randrange(sheet.width), chance.randrange(sheet.height)
         sheet.fill(sparkle.scaled(chance.uniform(4, 10)).moved(*at), WHITE)
     pack["brush_Glitter.png"] = sheet
-    pack["bg_white.png"] = Picture(16, 16, WHITE)

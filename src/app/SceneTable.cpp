@@ -30,10 +30,15 @@ namespace fennimo {
 std::span<const GameManager::Page> sceneTable() {
   static const std::vector<GameManager::Page> table = {
       // The hub and the menus.
-      PAGE(kHub, mainPageLayer), PAGE(kFarmMenu, mainFarmPageLayer), PAGE(kJungleMenu, mainJunglePageLayer),
-      PAGE(kNumbersMenu, mainNumbersPageLayer), PAGE(kPuzzleColorsMenu, mainPuzzleColorsPageLayer),
-      PAGE(kRestaurantMenu, mainRestaurantPageLayer), PAGE(kSavanaMenu, mainSavanaPageLayer),
-      PAGE(kDinosaursMenu, mainDinosaursPageLayer), PAGE(kTasseloMenu, mainTasseloPageLayer_Fennimo),
+      PAGE(kHub, mainPageLayer),
+      PAGE(kFarmMenu, mainFarmPageLayer),
+      PAGE(kJungleMenu, mainJunglePageLayer),
+      PAGE(kNumbersMenu, mainNumbersPageLayer),
+      PAGE(kPuzzleColorsMenu, mainPuzzleColorsPageLayer),
+      PAGE(kRestaurantMenu, mainRestaurantPageLayer),
+      PAGE(kSavanaMenu, mainSavanaPageLayer),
+      PAGE(kDinosaursMenu, mainDinosaursPageLayer),
+      PAGE(kTasseloMenu, mainTasseloPageLayer_Fennimo),
       PAGE(kABCMenu, mainABCPageLayer),
 
       // Restaurant.

@@ -9,7 +9,8 @@ namespace {
 
 void waitForStrips(Game& game, Node& page) {
   const RefPtr<Node> keep = &page;
-  (void)game.waitUntil([&] { return std::ranges::none_of(page.childrenOfType<SwatchStrip>(), &SwatchStrip::isMoving); }, 3);
+  (void)game.waitUntil(
+      [&] { return std::ranges::none_of(page.childrenOfType<SwatchStrip>(), &SwatchStrip::isMoving); }, 3);
 }
 
 /// Where something is still to be coloured, and with what.
@@ -39,15 +40,17 @@ void colour(Game& game, BucketPage& page) {
 void scribble(Game& game, BrushPage& page) {
   chooseTool(game, page, static_cast<BrushPage::ToolType>(randomBelow(6)));
   SwatchStrip& strip = page.getStrip();
-  if (!strip.isAway() && !strip.getImages().empty()) chooseColor(game, strip, randomOf(strip.getImages())->getColor());
+  if (!strip.isAway() && !strip.getImages().empty())
+    chooseColor(game, strip, randomOf(strip.getImages())->getColor());
   const auto somewhere = [] { return winSize().at(randomBetween(0.2f, 0.65f), randomBetween(0.2f, 0.8f)); };
   const Vec2 from = somewhere();
   paintStroke(game, from, somewhere());
 }
 
 const bool enrolled =
-    enrolPlayer<BucketPage>(Fit::Page, colour,
-                            [](BucketPage& page) { return page.isPixelMode() ? Ending::LeadsOn : Ending::Stays; }) &&
+    enrolPlayer<BucketPage>(
+        Fit::Page, colour,
+        [](BucketPage& page) { return page.isPixelMode() ? Ending::LeadsOn : Ending::Stays; }) &&
     enrolPlayer<BrushPage>(Fit::Template, scribble, [](BrushPage&) { return Ending::None; });
 
 }  // namespace

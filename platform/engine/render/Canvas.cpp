@@ -38,7 +38,8 @@ void Canvas::requireStencil() {
 int Canvas::stencilBits() {
   requireStencil();
   GLint bits = 0;
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) glGetIntegerv(GL_STENCIL_BITS, &bits);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+    glGetIntegerv(GL_STENCIL_BITS, &bits);
   return bits;
 }
 

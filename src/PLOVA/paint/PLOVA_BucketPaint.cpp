@@ -9,7 +9,8 @@ namespace {
 constexpr Pixel kSampleStep{10, 4};
 constexpr int kDotDistance = 40;
 
-/// The area under `at`, which is open. In the first row or column it is that pixel and what lies inward of it.
+/// The area under `at`, which is open. In the first row or column it is that pixel and what lies inward of
+/// it.
 Area areaAt(Pixel at, const Image& picture, auto isOpen) {
   if (at.x > 0 && at.y > 0) return findArea(picture, at, 1, isOpen);
   Area area = findArea(picture, at.x > 0 ? Pixel{at.x, 1} : Pixel{1, at.y}, 1, isOpen);
@@ -49,8 +50,9 @@ void PLOVA_BucketPaint::setup(Image reference, std::span<const Color> palette) {
 int PLOVA_BucketPaint::bucketPaint(Pixel at, Image& picture, Color color) {
   if (!isPaintable(at, picture)) return kRefused;
   if (compareUsingColor(picture.at(at.x, at.y), color)) return kAccepted;
-  const Area area =
-      areaAt(at, picture, [color](Color pixel) { return !isBorderColor(pixel) && !compareUsingColor(pixel, color); });
+  const Area area = areaAt(at, picture, [color](Color pixel) {
+    return !isBorderColor(pixel) && !compareUsingColor(pixel, color);
+  });
   ++colorazioniCounter_;
   paint(at, area, targetOf(area), picture, color);
   return kAccepted;
@@ -74,13 +76,15 @@ int PLOVA_BucketPaint::guidedBucketPaint(Pixel at, Image& picture, Color color) 
 void PLOVA_BucketPaint::loadPixelSquare(const Image& picture) {
   pixelSquares_.clear();
   for (const Pixel dot : dots_) {
-    const auto [first, last] = isPaintable(dot, picture) ? boundsOf(outlinedAreaAt(dot, picture)) : Bounds{dot, dot};
+    const auto [first, last] =
+        isPaintable(dot, picture) ? boundsOf(outlinedAreaAt(dot, picture)) : Bounds{dot, dot};
     pixelSquares_.emplace(Pixel{(first.x + last.x) / 2 + 1, (first.y + last.y) / 2}, colorOfDot(dot));
   }
 }
 
 bool PLOVA_BucketPaint::isPaintable(Pixel at, const Image& picture) const {
-  return picture.size() == reference_.size() && picture.contains(at.x, at.y) && !isBorderColor(picture.at(at.x, at.y));
+  return picture.size() == reference_.size() && picture.contains(at.x, at.y) &&
+         !isBorderColor(picture.at(at.x, at.y));
 }
 
 PLOVA_BucketPaint::Target PLOVA_BucketPaint::targetOf(const Area& area) const {

@@ -25,7 +25,8 @@ RefPtr<Sprite> PLOVA_FloodFill::startFilling(Vec2 point, Color inside, Color out
     });
     if (area.empty() || (area.size() == 1 && area[0].right - area[0].left == 1)) return nullptr;
     masks_.push_back(makeMask(area, inside, outside));
-    for (const Run& run : area) std::fill_n(&areaNumber(run.left, run.y), run.right - run.left, masks_.size());
+    for (const Run& run : area)
+      std::fill_n(&areaNumber(run.left, run.y), run.right - run.left, masks_.size());
   }
 
   const int number = areaNumber(at.x, at.y);

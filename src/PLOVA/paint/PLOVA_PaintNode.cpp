@@ -39,7 +39,8 @@ struct Preset {
 };
 
 /// By `PLOVA_Brush_Type`.
-constexpr Preset kPresets[] = {{"Brush_1.png", false, 4}, {"Brush_2.png", true, 12}, {"Brush_3.png", false, 4}};
+constexpr Preset kPresets[] = {
+    {"Brush_1.png", false, 4}, {"Brush_2.png", true, 12}, {"Brush_3.png", false, 4}};
 constexpr float kUsualDimension = 50;
 
 }  // namespace
@@ -112,7 +113,8 @@ void PLOVA_PaintNode::createLine(Vec2 from, Vec2 to) {
     if (travelled_ < 2 * pointSize()) return;
     travelled_ = 0;
   }
-  const int count = brushModality_ == PLOVA_Brush_Modality::Line ? std::max(1, static_cast<int>(pixels / pixelStep_)) : 1;
+  const int count =
+      brushModality_ == PLOVA_Brush_Modality::Line ? std::max(1, static_cast<int>(pixels / pixelStep_)) : 1;
   for (int i = 0; i < count; ++i) stamps_.push_back(from + (to - from) * (static_cast<float>(i) / count));
 }
 

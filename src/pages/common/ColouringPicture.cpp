@@ -53,7 +53,8 @@ bool ColouringPicture::fill(Vec2 world, Color color, bool guided) {
   const Vec2 local = paper_->convertToNodeSpace(world);
   const Pixel at{std::min(static_cast<int>(local.x), image_.width() - 1),
                  std::min(static_cast<int>(image_.height() - local.y), image_.height() - 1)};
-  const int result = guided ? bucket_.guidedBucketPaint(at, image_, color) : bucket_.bucketPaint(at, image_, color);
+  const int result =
+      guided ? bucket_.guidedBucketPaint(at, image_, color) : bucket_.bucketPaint(at, image_, color);
   if (result != PLOVA_BucketPaint::kAccepted) return false;
   refresh();
   return true;

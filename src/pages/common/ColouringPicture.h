@@ -8,9 +8,9 @@
 
 namespace fennimo {
 
-/// A picture to colour by taps: the paper that takes the colour, the dots, the outlines and the finished picture.
-/// They are four children of the page, so that it can put things between them. Until it is loaded it is empty,
-/// and no point lies on it.
+/// A picture to colour by taps: the paper that takes the colour, the dots, the outlines and the finished
+/// picture. They are four children of the page, so that it can put things between them. Until it is loaded it
+/// is empty, and no point lies on it.
 class ColouringPicture {
  public:
   static constexpr int kPaperZ = 2;
@@ -22,8 +22,8 @@ class ColouringPicture {
     std::string paper, dots, borders, finished;
   };
 
-  /// Adds the pictures to `page`, with the finished one hidden. `tint` multiplies that one and the dots, for the
-  /// fills too. False, leaving all empty, unless there are four pictures of one size.
+  /// Adds the pictures to `page`, with the finished one hidden. `tint` multiplies that one and the dots, for
+  /// the fills too. False, leaving all empty, unless there are four pictures of one size.
   bool load(Node& page, const Files& files, std::span<const Color> palette, Color tint = kWhite);
   /// Unscaled.
   Size size() const { return image_.size(); }

@@ -15,7 +15,8 @@ void FreePlayPage::onBtnBackClick() {
   if (startTime_) {
     const GameManager& game = GameManager::sharedInstance();
     const int seconds = static_cast<int>(Clock::wallSeconds() - *startTime_);
-    PLOVA_Bridge::sharedBridge().trackEvent("Stat", fmt::format("GameTime {} {}", game.getGameName(), game.getKey()),
+    PLOVA_Bridge::sharedBridge().trackEvent("Stat",
+                                            fmt::format("GameTime {} {}", game.getGameName(), game.getKey()),
                                             std::to_string(seconds), seconds);
     if (seconds >= secondsForAnEnd_) reportEnd();
   }

@@ -7,7 +7,8 @@ namespace fennimo {
 Palette readPalette(const DataFile& file, const std::string& path) {
   return file.readAll(path + "/color", [](pugi::xml_node element) {
     const auto channel = [&](const char* name) { return intOf(element, name) & 0xFF; };
-    return PaletteColor{{channel("r"), channel("g"), channel("b")}, intOf(element, "tag"), textOf(element, "tag")};
+    return PaletteColor{
+        {channel("r"), channel("g"), channel("b")}, intOf(element, "tag"), textOf(element, "tag")};
   });
 }
 

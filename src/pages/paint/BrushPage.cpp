@@ -19,7 +19,9 @@ constexpr int kUnderlayTag = 87623;
 constexpr BrushPage::ToolType kTools[] = {Paintbrush, Crayon, Highlighter, Glitter, Reveal, Eraser};
 
 PLOVA_Brush_Type brushOf(BrushPage::ToolType tool) {
-  return tool == Crayon ? PLOVA_Brush_Type::Crayon : tool == Highlighter ? PLOVA_Brush_Type::Marker : PLOVA_Brush_Type::Paintbrush;
+  return tool == Crayon        ? PLOVA_Brush_Type::Crayon
+         : tool == Highlighter ? PLOVA_Brush_Type::Marker
+                               : PLOVA_Brush_Type::Paintbrush;
 }
 
 }  // namespace
@@ -45,7 +47,8 @@ void BrushPage::addCanvas() {
   // On the squarest screens the picture makes way for the tools.
   const bool cramped = screenClass() == ScreenClass::Ratio4x3;
   pictureScale_ = getSfondo()->getScale() * (cramped ? 0.95f : 1);
-  picturePosition_ = getscreenMiddle() - (canvas_->getImageSize() * pictureScale_).at(cramped ? 1 / 1.75f : 0.5f, 0.5f);
+  picturePosition_ =
+      getscreenMiddle() - (canvas_->getImageSize() * pictureScale_).at(cramped ? 1 / 1.75f : 0.5f, 0.5f);
   canvas_->setImageScale(pictureScale_);
   canvas_->setImagePosition(picturePosition_);
   applyMagicBorderSetting();
@@ -61,7 +64,8 @@ void BrushPage::onEnterForeground() {
 void BrushPage::addButtons() {
   addSideButton(kSaveButton, "brush_btn_save", kButtonsZ);
   addSideButton(kEraseButton, "brush_btn_refresh", kButtonsZ);
-  if (RenderTexture::supportsMasks()) borderButton_ = addSideButton(kMagicButton, "brush_btn_borders_on", kButtonsZ);
+  if (RenderTexture::supportsMasks())
+    borderButton_ = addSideButton(kMagicButton, "brush_btn_borders_on", kButtonsZ);
   if (!borderButton_) return;
   borderOffLook_ = addSprite(*borderButton_, sideButtonFile("brush_btn_borders_off"), {0, 0}, 0, {0, 0});
   borderOffLook_->setVisible(store().get(keys::kMagicBorderDisabled));
@@ -70,7 +74,8 @@ void BrushPage::addButtons() {
 void BrushPage::addStrips() {
   const DataFile file(files_.palette);
   const auto addStrip = [&](const char* path) {
-    const auto strip = create<SwatchStrip>(readPalette(file, path), barWidth(), callback(this, &BrushPage::chooseColor));
+    const auto strip =
+        create<SwatchStrip>(readPalette(file, path), barWidth(), callback(this, &BrushPage::chooseColor));
     return addChild(strip, kBarZ);
   };
   mainStrip_ = addStrip("data/palette");

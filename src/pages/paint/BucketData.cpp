@@ -15,7 +15,8 @@ BucketData BucketData::load() {
     return name;
   };
   return {static_cast<Modality>(intOf(game, "modality")),
-          {fileName("filename"), fileName("filenameDots"), fileName("filenameBorders"), fileName("filenameFinal")},
+          {fileName("filename"), fileName("filenameDots"), fileName("filenameBorders"),
+           fileName("filenameFinal")},
           floatOf(game, "pixelRotation"),
           readPalette(file, fmt::format("data/palette[@id='{}']", intOf(game, "palette")))};
 }

@@ -29,8 +29,8 @@ bool BucketPage::init() {
   loadSfondo("bucket_bg.jpg");
   getSfondo()->setScale(screen.width / sfondoSize().width, screen.height / sfondoSize().height);
   Sprite* bar = addBar("bucket_barra.png", kControlsZ);
-  bar->runAction(enterTo(bar->getPosition()));
   bar->setPositionX(screen.width + bar->getContentSize().width);
+  bar->runAction(enterTo({screen.width, 0}));
 
   addPicture(data, addButtons());
   if (pixelMode_) addSquares(data.pixelRotation);
@@ -62,7 +62,8 @@ Rect BucketPage::addButtons() {
   showMagicButtonState();
 
   const float margin = 0.02f * screen.height;
-  return {corner + margin, {screen.width - barWidth() - corner.x - 2 * margin, screen.height - corner.y - 2 * margin}};
+  return {corner + margin,
+          {screen.width - barWidth() - corner.x - 2 * margin, screen.height - corner.y - 2 * margin}};
 }
 
 void BucketPage::addPicture(const BucketData& data, const Rect& room) {
@@ -76,7 +77,8 @@ void BucketPage::addPicture(const BucketData& data, const Rect& room) {
 void BucketPage::addSquares(float rotation) {
   picture_.bucket().loadPixelSquare(picture_.image());
   const auto addSquare = [&](Pixel middle, Color color) {
-    Sprite* square = addSprite(*this, "pixel_quadratino.png", picture_.worldPointOf(middle), ColouringPicture::kDotsZ);
+    Sprite* square =
+        addSprite(*this, "pixel_quadratino.png", picture_.worldPointOf(middle), ColouringPicture::kDotsZ);
     square->setScale(picture_.paper().getScale());
     square->setRotation(rotation);
     square->setColor(color);
@@ -105,7 +107,8 @@ void BucketPage::addStrips(const Palette& palette) {
 }
 
 void BucketPage::greyOtherSquares(Color chosen) {
-  for (const Square& square : squares_) square.grey->setOpacity(square.coloured->getColor() == chosen ? 0 : 128);
+  for (const Square& square : squares_)
+    square.grey->setOpacity(square.coloured->getColor() == chosen ? 0 : 128);
 }
 
 void BucketPage::showMagicButtonState() {

@@ -10,8 +10,8 @@ namespace fennimo {
 
 struct BucketData;
 
-/// Choose a colour and tap an area to fill it: freely or, after the magic button, guided by the dots. In pixel
-/// mode the picture is made of squares, and rubbing with a colour uncovers those that have it.
+/// Choose a colour and tap an area to fill it: freely or, after the magic button, guided by the dots. In
+/// pixel mode the picture is made of squares, and rubbing with a colour uncovers those that have it.
 class BucketPage : public PaintingPage {
  public:
   /// A square that is still to be rubbed in, under the veil that greys it while another colour is chosen.

@@ -51,25 +51,28 @@ void PaintingPage::btnErasePressed() {
 void PaintingPage::btnSavePressed() {
   PLOVA_Bridge& bridge = PLOVA_Bridge::sharedBridge();
   if (!bridge.isPhotoLibraryPermissionStatusDetermined(true)) return;  // The host asks, and will notify.
-  if (!bridge.hasPhotoLibraryPermission()) return ask("errorSaveImg_privacy", [&bridge] { bridge.openSettings(); });
+  if (!bridge.hasPhotoLibraryPermission())
+    return ask("errorSaveImg_privacy", [&bridge] { bridge.openSettings(); });
   showMessageBox(PLOVA_LocalizedString("saveImage"), 3, PLOVA_LocalizedString("imageSaved"));
   runAfter(1, [this] { saveScreenshot(); });
 }
 
 void PaintingPage::onResponseNotified(const std::any& payload) {
-  if (PLOVA_NotifyResponse::from(payload).response == enNotifyResponse::PhotoPermissionAnswered) btnSavePressed();
+  if (PLOVA_NotifyResponse::from(payload).response == enNotifyResponse::PhotoPermissionAnswered)
+    btnSavePressed();
 }
 
 void PaintingPage::saveScreenshot() {
   const Image image = getScreenshot();
   if (image.pixels().empty()) return;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(image.pixels().data());
-  PLOVA_Bridge::sharedBridge().takeScreenshot({bytes, image.pixels().size_bytes()}, image.width(), image.height());
+  PLOVA_Bridge::sharedBridge().takeScreenshot({bytes, image.pixels().size_bytes()}, image.width(),
+                                              image.height());
 }
 
 void PaintingPage::ask(std::string_view textKey, std::function<void()> onYes) {
-  const auto box =
-      create<PLOVA_MessageBox>(PLOVA_LocalizedString(textKey), "popupmessage.png", 40, "btnok.png", "btncancel.png");
+  const auto box = create<PLOVA_MessageBox>(PLOVA_LocalizedString(textKey), "popupmessage.png", 40,
+                                            "btnok.png", "btncancel.png");
   if (!box) return;
   box->setYesButtonPressedSelector(std::move(onYes));
   addChild(box, PLOVA_MessageBox::kZOrder);

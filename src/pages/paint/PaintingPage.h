@@ -10,8 +10,8 @@ namespace fennimo {
 
 class PLOVA_Button;
 
-/// What the bucket page and the brush pages share: the bar at the right, the buttons at the left, the question
-/// before erasing, and saving to the device's gallery.
+/// What the bucket page and the brush pages share: the bar at the right, the buttons at the left, the
+/// question before erasing, and saving to the device's gallery.
 class PaintingPage : public FreePlayPage {
  public:
   /// The tags of the buttons at the left, from the top.

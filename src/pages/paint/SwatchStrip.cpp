@@ -63,7 +63,8 @@ void SwatchStrip::choose(Item* swatch) {
   }
   const int splat = 1 + randomBelow(4);
   if (getEnableSound()) playSound(fmt::format("squish_{}.mp3", splat));
-  swatch->setPicture(fmt::format("colore_selected_{}_{}.png", GameManager::sharedInstance().getGameName(), splat));
+  swatch->setPicture(
+      fmt::format("colore_selected_{}_{}.png", GameManager::sharedInstance().getGameName(), splat));
   swatch->setScale(1.2f * swatchScale_);
   chosen_ = swatch->getColor();
   onChosen_(*chosen_);

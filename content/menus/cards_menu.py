@@ -3,7 +3,7 @@
 from kit.buttons import panel
 from kit.cutting import jigsaw
 from kit.library import art
-from kit.palette import BLUE, GREEN, ORANGE, PINK, RAINBOW, WHITE
+from kit.palette import GREEN, ORANGE, PINK, PURPLE, RAINBOW, WHITE
 from kit.recipe import recipe
 from kit.scenery import indoor, places
 from kit.shapes import blob, drop, polar, star
@@ -28,7 +28,7 @@ def _splash(card, x, y, colour):
 
 
 def _drop(card, x, y, colour):
-    card.fill(drop(x, y + 5, 105), colour, WHITE, 4)
+    card.fill(drop(x, y + 18, 118), colour, WHITE, 4)
 
 
 # The heading, its colour, the pictures beside it, and the mark behind each mascot.
@@ -36,7 +36,7 @@ CARDS = {
     1: ("Puzzles", GREEN, ("puzzle-piece", "framed-picture"), _piece),
     2: ("Stickers", PINK, ("glowing-star", "butterfly"), _sticker),
     3: ("Painting", ORANGE, ("artist-palette", "paintbrush"), _splash),
-    4: ("Colouring", BLUE, ("bucket", "rainbow"), _drop),
+    4: ("Colouring", PURPLE, ("bucket", "rainbow"), _drop),
 }
 
 

@@ -9,7 +9,7 @@ from kit.scenery.backdrop import Backdrop, add_background
 from kit.shapes import curve, ellipse, polygon
 from menus.layout import button_file, row, stand_mascots
 
-LEFT, RIGHT, FAR, NEAR = 545, 1503, 570, 185
+LEFT, RIGHT, FAR, NEAR = 558, 1490, 570, 185
 HORIZON = 830
 
 
@@ -44,11 +44,11 @@ def _farmstead(b):
 def _yards(b):
     for x, y, colour in ((LEFT, FAR, LIME), (RIGHT, FAR, LIME), (LEFT, NEAR, STRAW), (RIGHT, NEAR, SAND)):
         b.fill(ellipse(x, y + 35, 440, 115), colour.alpha(0.75))
-    water.pond(b, RIGHT + 310, NEAR + 45, 290, 110)
+    water.pond(b, RIGHT + 300, NEAR + 45, 290, 110)
     land.fence(b, 425, 60, WOOD.light(0.25), right=880)
     land.fence(b, 425, 60, WOOD.light(0.25), left=1170)
     for thing, size, x, y in (("bone", 55, 450, 530), ("soccer-ball", 55, 880, 560), ("sunflower", 120, 75, 420),
-                              ("sunflower", 120, 1975, 420), ("sheaf-of-rice", 90, 1640, 540),
+                              ("sunflower", 120, 1975, 420), ("carrot", 55, 1560, 535),
                               ("hatching-chick", 62, 1395, 140), ("baby-chick", 52, 1480, 125),
                               ("glass-of-milk", 66, 440, 135), ("basket", 74, 850, 140)):
         b.stand(art(thing, size), x, y)
@@ -66,7 +66,7 @@ def menu(pack):
     _lane(b)
     _farmstead(b)
     _yards(b)
-    feet = (row((1, 5, 9, 13), LEFT, FAR, 208, 45) | row((2, 6, 10, 14), RIGHT, FAR + 45, 208, -45)
-            | row((3, 7, 11, 15), LEFT, NEAR, 208, 45) | row((4, 8, 12, 16), RIGHT, NEAR, 208, 45))
+    feet = (row((1, 5, 9, 13), LEFT, FAR, 202, 45) | row((2, 6, 10, 14), RIGHT, FAR + 45, 202, -45)
+            | row((3, 7, 11, 15), LEFT, NEAR, 202, 45) | row((4, 8, 12, 16), RIGHT, NEAR, 202, 45))
     pack["MenuButtonsPos_Farm_1.xml"] = button_file(stand_mascots(b, feet, 0.12))
     add_background(pack, "mainpage_bg_Farm_1.jpg", b)

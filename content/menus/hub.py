@@ -11,7 +11,7 @@ from kit.recipe import recipe
 from kit.scenery import indoor, land, places, plants, sky
 from kit.scenery.backdrop import Backdrop
 from kit.shapes import circle, ellipse, line, polygon, rect
-from kit.text import title
+from kit.text import text, title
 from kit.xml import fields, tag
 
 # A slot. The game puts the character, the title and the play mark at 0.52, 0.33 and 0.25 of its height.
@@ -52,7 +52,7 @@ class World(NamedTuple):
     app: str
     heading: str
     colour: Colour
-    emblem: str
+    emblem: str  # A library picture, or in capitals and digits a word.
     place: Callable
 
 
@@ -60,7 +60,7 @@ WORLDS = (
     World("jungle", "Jungle", "Jungle", FOREST, "palm-tree", places.jungle),
     World("restaurant", "Restaurant", "Restaurant", CORAL, "pizza", places.restaurant),
     World("farm", "Farm", "Farm", RED, "tractor", places.farm),
-    World("numbers", "Numbers", "Numbers", BLUE, "input-numbers", places.snow),
+    World("numbers", "Numbers", "Numbers", BLUE, "123", places.snow),
     World("stickers", "PuzzleColors", "Stickers", PINK, "glowing-star",
           _room(PINK.light(0.5), "stars", PURPLE, "unicorn", "rocket")),
     World("puzzles", "PuzzleColors", "Puzzles", GREEN, "puzzle-piece",
@@ -70,7 +70,7 @@ WORLDS = (
           _room(LILAC, "stripes", TEAL, "sunflower", "tropical-fish")),
     World("savanna", "Savana", "Savanna", ORANGE, "lion", places.savanna),
     World("dinosaurs", "Dinosaurs", "Dinosaurs", LEAF, "sauropod", places.prehistory),
-    World("abc", "ABC", "Letters", RED, "input-latin-uppercase", places.street),
+    World("abc", "ABC", "Letters", RED, "ABC", places.street),
     World("ocean", "Tasselo", "Ocean", BLUE, "spouting-whale", places.underwater),
     World("wild", "Tasselo", "Wild", BROWN, "giraffe", places.forest),
     World("countryside", "Tasselo", "Countryside", TEAL, "sunflower", places.meadow),
@@ -89,7 +89,7 @@ def _slot(world, seed):
 
 
 def _ribbon(world):
-    words = title(world.heading, 58, YELLOW)
+    words = text(world.heading, 58, WHITE, playful=True).outlined(4, world.colour.dark(0.5))
     half = max(words.width, 190) / 2 + 34
     p = Picture(round(2 * half) + 124, 2 * (TITLE_LIFT + 44))
     with p.frame(p.width / 2, p.height / 2 + TITLE_LIFT):
@@ -107,7 +107,10 @@ def _icon(world, lit):
         p.fill(circle(75, 75, 66), Gradient(world.colour.light(0.6), world.colour.light(0.2)), YELLOW, 8)
     else:
         p.fill(circle(75, 75, 58), WHITE, world.colour.light(0.35), 5)
-    return p.put(art(world.emblem, 96 if lit else 78))
+    size = 96 if lit else 78
+    if world.emblem.islower():
+        return p.put(art(world.emblem, size))
+    return p.put(title(world.emblem, size * 0.66, world.colour))
 
 
 @recipe(each=range(len(WORLDS)))
@@ -130,7 +133,7 @@ def button_file(pack):
 @recipe
 def background(pack):
     b = Backdrop(1280, 800, seed=7)
-    sky.sky(b, Gradient(SKY, PEACH.light(0.45)), 120)
+    sky.sky(b, Gradient(SKY.mix(BLUE, 0.15), SKY.light(0.7)), 120)
     b.put(sky.rays(1700, WHITE, 14), 640, 400, opacity=0.55)
     for kind, (x, y, size) in enumerate(((190, 520, 75), (1110, 590, 85), (420, 745, 60), (900, 760, 52), (1190, 380, 50))):
         b.put(sky.cloud(size, kind % 3), x, y)

@@ -46,7 +46,7 @@ def _dance(act):
 
 
 def _call_out(act):
-    act.squash({0.25: 0.12, 0.45: -0.1, 1.3: -0.08, 1.5: 0}).say("gape", 0.35, 1.4).close_eyes(0.3, 1.35, "tight")
+    act.squash({0.25: 0.12, 0.45: -0.1, 1.3: -0.08, 1.5: 0}).say("grin", 0.35, 1.4).close_eyes(0.3, 1.35)
     act.arms(hold(0.3, 1.5, 95)).ears(swing(0.3, 1.5, 7, 14, -10)).hop(1.55, 0.85, 220)
 
 
@@ -103,7 +103,7 @@ def _signs(signs, colours):
 
 
 def _pieces(*colours):
-    spots = ((-250, 0, _bounce), (-195, 120, _float), (200, 110, _float), (265, -5, _bounce))
+    spots = ((-300, 20, _sway), (-205, -5, _bounce), (205, -5, _sway), (300, 20, _bounce))
     return [Friend(art("puzzle-piece", 80).recoloured(colour), *spot) for colour, spot in zip(colours, spots)]
 
 
@@ -118,10 +118,10 @@ def _cast():
         "farm": Character("mucca variant fattoria", _call_out, "moo", hat=_straw_hat(72), friends=[
             friend("tractor", 150, 265, 0, _drive), friend("rooster", 100, -270, 5, _sway),
             friend("baby-chick", 52, -190, -5, _bounce)]),
-        "numbers": Character("civetta", _fly, "count", _signs("123", (RED, GREEN, BLUE)), art("graduation-cap", 125)),
+        "numbers": Character("civetta", _fly, "count", _signs("123", (RED, GREEN, BLUE)), art("graduation-cap", 110)),
         "stickers": Character("maiale variant", _dance, "sparkle", toy=art("glowing-star", 80).outlined(5), friends=[
             Friend(art(name, 78).outlined(6), x, y, motion) for name, x, y, motion in (
-                ("strawberry", -265, 0, _sway), ("lady-beetle", 245, 0, _bounce), ("butterfly", 185, 120, _float))]),
+                ("strawberry", -265, 0, _sway), ("lady-beetle", 225, -5, _bounce), ("blossom", 320, 15, _sway))]),
         "puzzles": Character("tartaruga", _cheer, "clicks", _pieces(RED, YELLOW, BLUE, PURPLE)),
         "secchiello": Character("pipistrello", _fly, "splash", [
             Friend(art("bucket", 105).recoloured(colour), x, 0, _bounce)
@@ -151,7 +151,7 @@ def _dress(character):
     rig = build(character.skin)
     rig.animations = {"idle_breath": rig.animations["idle_breath"]}
     if hat := character.hat:
-        rig.part("hat", hat, (0, 470 + hat.height * UNITS / 2), parent="CAPPELLO", scale=UNITS, angle=-6)
+        rig.part("hat", hat, (0, 420 + hat.height * UNITS / 2), parent="CAPPELLO", scale=UNITS, angle=-6)
     if toy := character.toy:
         rig.part("toy", toy, (-850, -330), pivot=(-750, -500), parent="MANO DESTRA", scale=UNITS)
     for index, friend in enumerate(character.friends):

@@ -9,7 +9,7 @@ from kit.scenery.backdrop import Backdrop, add_background
 from kit.shapes import arc, box, circle, ellipse, line, rect
 from menus.layout import button_file, row, stand_mascots
 
-LEFT, RIGHT = 540, 1508
+LEFT, RIGHT = 548, 1500
 FLOOR, WORKTOP, DINING = 560, 720, 175
 
 
@@ -26,8 +26,8 @@ def _room(b):
 
 
 def _kitchen(b):
-    indoor.counter(b, WORKTOP, CORAL, left=110, right=1024, bottom=FLOOR - 70)
-    indoor.counter(b, WORKTOP, SKY, left=1024, right=1938, bottom=FLOOR - 70)
+    indoor.counter(b, WORKTOP, CORAL, left=110, right=1044, bottom=FLOOR - 70)
+    indoor.counter(b, WORKTOP, SKY, left=1004, right=1938, bottom=FLOOR - 70)
     b.fill(box(LEFT, 575, 270, 150, 16), GREY.light(0.5)).fill(box(LEFT, 560, 210, 80, 12), INK.light(0.2))
     b.put(art("pie", 84), LEFT, 558)
     for dx in (-75, -25, 25, 75):
@@ -59,10 +59,10 @@ def menu(pack):
     for x in (30, 2018):
         b.stand(art("potted-plant", 230), x, FLOOR - 90)
     _table(b, 1024, 290, "spaghetti", 120)
-    guests = row((1, 5, 9, 13), LEFT - 10, DINING + 25, 205, 30)
+    guests = row((1, 5, 9, 13), LEFT, DINING + 25, 201, 30)
     for x, y in guests.values():
         _stool(b, x, y)
-    feet = (guests | row((2, 6, 10, 14), RIGHT + 10, DINING + 35, 205, -35)
-            | row((4, 8, 12, 16), LEFT, WORKTOP - 10, 205) | row((3, 7, 11, 15), RIGHT, WORKTOP - 10, 205))
+    feet = (guests | row((2, 6, 10, 14), RIGHT, DINING + 35, 201, -35)
+            | row((4, 8, 12, 16), LEFT, WORKTOP - 10, 201) | row((3, 7, 11, 15), RIGHT, WORKTOP - 10, 201))
     pack["MenuButtonsPos_Restaurant_1.xml"] = button_file(stand_mascots(b, feet, 0.12))
     add_background(pack, "mainpage_bg_Restaurant_1.jpg", b)

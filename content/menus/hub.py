@@ -94,7 +94,8 @@ def _ribbon(world):
     p = Picture(round(2 * half) + 124, 2 * (TITLE_LIFT + 44))
     with p.frame(p.width / 2, p.height / 2 + TITLE_LIFT):
         for side in (-1, 1):
-            tail = polygon((half - 30, 20), (half + 58, 20), (half + 36, -14), (half + 58, -48), (half - 30, -48), corner=5)
+            tail = polygon((half - 30, 20), (half + 58, 20), (half + 36, -14), (half + 58, -48), (half - 30, -48),
+                           corner=5)
             p.fill(tail.scaled(side, 1), world.colour.dark(0.25))
         p.solid(rect(-half, -36, half, 36, 14), world.colour, 4)
         p.put(words, 0, 0)
@@ -135,7 +136,8 @@ def background(pack):
     b = Backdrop(1280, 800, seed=7)
     sky.sky(b, Gradient(SKY.mix(BLUE, 0.15), SKY.light(0.7)), 120)
     b.put(sky.rays(1700, WHITE, 14), 640, 400, opacity=0.55)
-    for kind, (x, y, size) in enumerate(((190, 520, 75), (1110, 590, 85), (420, 745, 60), (900, 760, 52), (1190, 380, 50))):
+    clouds = ((190, 520, 75), (1110, 590, 85), (420, 745, 60), (900, 760, 52), (1190, 380, 50))
+    for kind, (x, y, size) in enumerate(clouds):
         b.put(sky.cloud(size, kind % 3), x, y)
     for colour, (x, y) in zip(RAINBOW[::2], ((150, 370), (1120, 455), (85, 430))):
         b.put(art("balloon", 70).recoloured(colour), x, y)

@@ -31,8 +31,10 @@ def _matching():
 
 
 # Each sign where the menu puts it, with the keys of its games.
-SIGNS = (("games", 333, 688, ORANGE, _games, (9, 10, 12, 16)), ("conta", 780, 745, GREEN, _counting, (6, 7, 8, 15)),
-         ("scrivi", 1354, 736, BLUE, _writing, (1, 2, 3, 11)), ("associa", 1750, 652, PURPLE, _matching, (4, 5, 13, 14)))
+SIGNS = (("games", 333, 688, ORANGE, _games, (9, 10, 12, 16)),
+         ("conta", 780, 745, GREEN, _counting, (6, 7, 8, 15)),
+         ("scrivi", 1354, 736, BLUE, _writing, (1, 2, 3, 11)),
+         ("associa", 1750, 652, PURPLE, _matching, (4, 5, 13, 14)))
 
 
 @recipe

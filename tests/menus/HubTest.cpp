@@ -194,8 +194,8 @@ class OnDemand : public Hub {
 
   void tapMark() { game.tap(slot(0).convertToWorldSpace(slot(0).getContentSize().at(0.5f, 0.25f))); }
   bool says(const std::string& key) {
-    return boxes().size() == 1 && std::ranges::count(findAll<Label>(*boxes()[0]), PLOVA_LocalizedString(key),
-                                                     &Label::getString) > 0;
+    return boxes().size() == 1 &&
+           std::ranges::count(findAll<Label>(*boxes()[0]), PLOVA_LocalizedString(key), &Label::getString) > 0;
   }
 
   std::set<std::string> installed;

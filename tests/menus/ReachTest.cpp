@@ -71,7 +71,8 @@ std::vector<int> slotNumbers() {
 std::vector<Node*> controlsOf(WorldMenu& menu) {
   std::vector<Node*> controls(menu.getMascots().begin(), menu.getMascots().end());
   for (auto* object : findAll<PLOVA_TouchObject>(menu)) {
-    if (object->isVisible() && !dynamic_cast<PLOVA_SwipeScroll*>(object->getParent())) controls.push_back(object);
+    if (object->isVisible() && !dynamic_cast<PLOVA_SwipeScroll*>(object->getParent()))
+      controls.push_back(object);
   }
   return controls;
 }

@@ -105,8 +105,8 @@ TEST_F(Menu, ALoneMascotPullsADifferentFaceEveryFewSeconds) {
 }
 
 TEST_F(Menu, AnOddLayoutFileGivesFewerButtons) {
-  game.addFixture("MenuButtonsPos_Farm_1.xml",
-                  buttonFile(buttonAt(17, 500, 500) + "<key/>" + R"(<key id="4"><yValue>700</yValue></key>)"));
+  game.addFixture("MenuButtonsPos_Farm_1.xml", buttonFile(buttonAt(17, 500, 500) + "<key/>" +
+                                                          R"(<key id="4"><yValue>700</yValue></key>)"));
   ASSERT_EQ(game.openMenu("Farm").getMascots().size(), 1u);
   EXPECT_EQ(mascot(4).getPositionX(), 0);
 

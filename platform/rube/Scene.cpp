@@ -14,7 +14,8 @@ namespace {
 
 using Json::Value;
 
-/// Box2D works in single precision and asserts on what overflows or cancels out, so numbers stay within these.
+/// Box2D works in single precision and asserts on what overflows or cancels out, so numbers stay within
+/// these.
 constexpr float kLargest = 1e4f;
 constexpr float kSmallest = 1e-4f;
 
@@ -26,7 +27,8 @@ bool isConvex(std::span<const b2Vec2> corners) {
     b2Vec2 along = corners[(edge + 1) % count] - corners[edge];
     along.Normalize();
     for (std::size_t other = 2; other < count; ++other) {
-      if (turn * b2Cross(along, corners[(edge + other) % count] - corners[edge]) < b2_linearSlop) return false;
+      if (turn * b2Cross(along, corners[(edge + other) % count] - corners[edge]) < b2_linearSlop)
+        return false;
     }
   }
   return true;
@@ -134,7 +136,8 @@ class SceneReader {
   std::unique_ptr<b2Shape> polygon(const Value& vertices) {
     const Value &xs = vertices["x"], &ys = vertices["y"];
     const bool fits = xs.size() == ys.size() && xs.size() >= 3 && xs.size() <= b2_maxPolygonVertices;
-    if (!require(fits, "has a shape that is neither a circle nor a polygon of 3 to 8 corners")) return nullptr;
+    if (!require(fits, "has a shape that is neither a circle nor a polygon of 3 to 8 corners"))
+      return nullptr;
     std::vector<b2Vec2> corners;
     for (Json::ArrayIndex i = 0; i < xs.size(); ++i)
       corners.emplace_back(inRange(xs[i], "x", -kLargest), inRange(ys[i], "y", -kLargest));

@@ -27,7 +27,8 @@ class SceneNode : public engine::Node {
   SceneNode();
   ~SceneNode() override;
 
-  /// Puts the world's origin at `offset` and loads the file; call it once. False when the file cannot be used.
+  /// Puts the world's origin at `offset` and loads the file; call it once. False when the file cannot be
+  /// used.
   bool loadWorld(engine::Vec2 offset, float scale);
 
   /// Null until a file has been loaded.

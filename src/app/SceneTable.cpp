@@ -16,9 +16,14 @@
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
 #include "pages/farm/AssociationPolliColorePage.h"
+#include "pages/farm/PioggiaUovaPage.h"
+#include "pages/farm/RunnerFarmPage.h"
+#include "pages/jungle/RunnerJunglePage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
+#include "pages/restaurant/PioggiaPiattiPage.h"
+#include "pages/restaurant/RunnerRestaurantPage.h"
 
 namespace fennimo {
 
@@ -42,13 +47,18 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kABCMenu, mainABCPageLayer),
 
       // Restaurant.
+      PAGE(kPioggiaPiatti, PioggiaPiattiPage),
+      PAGE(kRunnerRestaurant, RunnerRestaurantPage),
 
       // Farm.
+      PAGE(kRunnerFarm, RunnerFarmPage),
+      PAGE(kPioggiaUova, PioggiaUovaPage),
       PAGE(kAssociationCaneColore, AssociationCaneColorePage),
       PAGE(kAssociationCapraColore, AssociationCapraColorePage),
       PAGE(kAssociationPolliColore, AssociationPolliColorePage),
 
       // Jungle.
+      PAGE(kRunnerJungle, RunnerJunglePage),
 
       // Numbers.
 

@@ -36,6 +36,10 @@ void Tractor::driveInForTheParty() {
   playSound("tractor.mp3");
 }
 
+void Tractor::keepWheelsTurning() {
+  for (const auto& wheel : wheels_) wheel->runAction(repeatForever(rotateBy(1, 360)));
+}
+
 ActionPtr Tractor::driveTo(float fractionOfWidth) const {
   return moveTo(2, {pointInContent(*getParent(), fractionOfWidth, 0).x, getPositionY()});
 }

@@ -25,6 +25,8 @@ class Tractor : public Sprite {
   void driveOff(std::function<void()> gone);
   /// Comes back close up and stops in the middle, for the celebration.
   void driveInForTheParty();
+  /// Turns the wheels for good, where it is the scenery that moves.
+  void keepWheelsTurning();
 
  private:
   ActionPtr driveTo(float fractionOfWidth) const;

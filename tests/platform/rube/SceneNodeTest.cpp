@@ -80,7 +80,8 @@ TEST_F(PhysicsScene, ShowsImagesInWorldUnits) {
   const Sprite *tray = node->getSpriteWithImageName("tray"), *sign = node->getSpriteWithImageName("sign");
   ASSERT_TRUE(tray && sign);
   EXPECT_EQ(node->getSpriteWithImageName("ball"), nullptr);
-  EXPECT_THAT(node->getImageInfos(), ElementsAre(FieldsAre("tray", _, node->tray), FieldsAre("sign", _, nullptr)));
+  EXPECT_THAT(node->getImageInfos(),
+              ElementsAre(FieldsAre("tray", _, node->tray), FieldsAre("sign", _, nullptr)));
   EXPECT_THAT(node->getChildren(), ElementsAre(sign, tray));
 
   EXPECT_THAT(tray->getPosition(), IsAt(1, 3));
@@ -114,7 +115,8 @@ TEST_F(PhysicsScene, RefusesWhatThePhysicsCouldNotTake) {
       {"[-1, 1, 1, -1]", "[-1, 1, 1]"},
       {"[-1, 1, 1, -1]", "[1, 1, 1, 1]"},
       {"[-1, 1, 1, -1]", "[-1, 1, -1, 1]"},
-      {R"([-1, 1, 1, -1], "y": [-3, -3, 3, 3])", R"([0, 1, 2, 3, 4, 5, 6, 7, 8], "y": [0, 1, 4, 9, 16, 25, 36, 49, 64])"},
+      {R"([-1, 1, 1, -1], "y": [-3, -3, 3, 3])",
+       R"([0, 1, 2, 3, 4, 5, 6, 7, 8], "y": [0, 1, 4, 9, 16, 25, 36, 49, 64])"},
       {R"("body": 0)", R"("body": 2)"},
   };
   for (const auto& [sound, damaged] : kDamage) {

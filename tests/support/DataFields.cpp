@@ -1,0 +1,23 @@
+#include "support/DataFields.h"
+
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/io/Files.h"
+
+namespace fennimo {
+
+void changeDataFields(engine::Stage& stage, const std::string& file, const DataFields& fields) {
+  pugi::xml_document document;
+  document.load_string(engine::Files::read(file).value().c_str());
+  pugi::xml_node root = document.document_element();
+  for (const auto& [name, text] : fields) {
+    root.remove_child(name.c_str());
+    root.append_child(name.c_str()).text() = text.c_str();
+  }
+  std::ostringstream changed;
+  document.save(changed);
+  stage.addFixture(file, changed.str());
+}
+
+}  // namespace fennimo

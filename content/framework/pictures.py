@@ -61,4 +61,4 @@ def gate(pack):
 def odds_and_ends(pack):
     pack["btn_back.png"] = button("back", 200)
     pack["Win_raggi.png"] = rays(1024)
-    pack["empty.png"] = Picture(64, 64)  # Stretched into an invisible place to touch.
+    pack["empty.png"] = Picture(88, 64)  # An invisible place to touch, shaped to cover a letter beside its hero.

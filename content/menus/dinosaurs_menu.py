@@ -27,13 +27,13 @@ CRATER_HEIGHT = 170  # The volcano's top is a prop.
 ROCK = STONE.mix(EARTH, 0.3)
 
 MASCOTS = {
-    1: (1130, MIDDLE), 2: (4760, 455), 3: (800, FRONT), 4: (480, MIDDLE), 5: (1440, BACK), 6: (1700, FRONT),
+    1: (1130, MIDDLE), 2: (4760, 478), 3: (800, FRONT), 4: (480, MIDDLE), 5: (1440, BACK), 6: (1700, FRONT),
     7: (2260, BACK), 8: (2200, FRONT), 9: (2520, MIDDLE), 10: (2980, BACK), 11: (3160, FRONT), 12: (3480, MIDDLE),
-    13: (3760, BACK), 14: (4060, MIDDLE), 20: (4120, FRONT), 30: (4560, BACK + 10),
+    13: (3760, BACK), 14: (4060, MIDDLE), 20: (4120, FRONT), 30: (4620, BACK + 20),
 }
 LARDER = [["coconut", "melon", "blueberries", "pear", "strawberry", "kiwi-fruit"],
           ["meat-on-bone", "poultry-leg", "broccoli", "leafy-green", "cut-of-meat"]]
-FOOD_PLACES = [(440, 170), (1280, 280), (2050, 470), (2740, 280), (3600, 270), (4330, 560)]
+FOOD_PLACES = [(440, 170), (1280, 280), (2050, 470), (2740, 280), (3680, 290), (4330, 560)]
 
 
 @drawing(100, 100)
@@ -107,6 +107,10 @@ def geyser():
     return mound.fill(ellipse(85, 57, 30, 9), WATER, ROCK.dark(0.2), 3)
 
 
+def ripples():
+    return Picture(190, 56).stroke(ellipse(95, 28, 90, 24) + ellipse(95, 28, 58, 13), WHITE.alpha(0.6), 5)
+
+
 def footprints(scene, path):
     for index, (x, y) in enumerate(path.spaced(95)):
         y += index % 2 * 26
@@ -167,15 +171,15 @@ def inhabitants(pack):
         "vulcano": (partial(map_props.spouter, crater), fx.rumble(1.2) & fx.bubbles(1),
                     [(VOLCANO_AT[0], VOLCANO_AT[1] + below_crater, 0)]),
         "geyser": (partial(map_props.spouter, geyser(), colour=WATER, core=WHITE), fx.whoosh(0.3) + fx.splash(),
-                   [(1960, 40, 6)]),
+                   [(1960, 20, 6)]),
         "uovo_trex": (partial(map_props.hatcher, egg(140), art("t-rex", 170), nest=nest()),
                       fx.knock().repeated(3, 0.12) + fx.roar(330, 0.6), [(200, 90, 6)]),
         "uovo_sauro": (partial(map_props.hatcher, egg(140, CORAL), art("sauropod", 180), nest=nest()),
-                       fx.knock().repeated(3, 0.12) + fx.giggle(), [(3420, 50, 6)]),
+                       fx.knock().repeated(3, 0.12) + fx.giggle(), [(3490, 40, 7)]),
         "libellula": (partial(map_props.flutterer, dragonfly(80), perch=horsetails(150)), fx.chime("C6 D6 E6 G6"),
-                      [(1080, 10, 6), (2470, 10, 6)]),
+                      [(1130, 10, 7), (2540, 10, 7)]),
         "plesiosauro": (partial(map_props.diver, long_neck(290)), fx.slide(500, 900, 0.5) + fx.splash(),
                         [(5190, 330, 4)]),
-        "pesce": (partial(map_props.jumper, art("blowfish", 120), height=200, stands_on=Picture(1, 1)),
-                  fx.bubbles(0.7) + fx.splash(0.5), [(4660, 75, 4)]),
+        "pesce": (partial(map_props.jumper, art("blowfish", 120), stands_on=ripples()),
+                  fx.bubbles(0.7) + fx.splash(0.5), [(4680, 190, 6)]),
     })

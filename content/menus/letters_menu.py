@@ -3,8 +3,8 @@
 from string import ascii_uppercase
 
 from kit.library import art
-from kit.palette import (BLUE, CORAL, CREAM, FOREST, GRASS, GREEN, INK, LEAF, LILAC, LIME, MINT, ORANGE, PEACH,
-                         PINK, PURPLE, RAINBOW, RED, SAND, SHADOW, SKY, STONE, TEAL, WHITE, WOOD, YELLOW)
+from kit.palette import (BLUE, CORAL, CREAM, FOREST, GRASS, GREEN, INK, LEAF, LILAC, MINT, ORANGE, PEACH,
+                         PINK, PURPLE, RAINBOW, RED, SAND, SHADOW, SKY, TEAL, WHITE, WOOD, YELLOW)
 from kit.picture import BOTTOM, Gradient, Picture, drawing
 from kit.recipe import recipe
 from kit.scenery import land, plants, sky
@@ -12,13 +12,12 @@ from kit.scenery.backdrop import Backdrop
 from kit.shapes import arc, box, circle, curve, ellipse, line, polygon, rect, star
 from kit.text import text
 from kit.xml import fields
-from menus.layout import button_file
+from menus.layout import FEET, button_file
 from menus.slices import add_map
 
 WIDTH, HEIGHT = 5400, 900
 HORIZON = 590
-SCALE = 0.1
-FEET = 88  # Below a hero's middle.
+SCALE = 0.092
 HEROES = {key: (900 + 156 * (key - 1), 405 if key % 2 else 165) for key in range(1, 27)}
 OWL = {31: (230, 215)}
 GATE_Y, GATE_HEIGHT = 442, 380
@@ -67,14 +66,15 @@ def park():
         scene.stand(plants.tree(270, fruit=RED if x % 20 else PINK), x, 525)
 
     gate_foot = WIDTH - 250, GATE_Y - GATE_HEIGHT / 2
-    stops = [(x - 56, y - FEET) for x, y in HEROES.values()]
-    path = curve((560, -40), (640, 130), *stops, (5050, 130), gate_foot, (gate_foot[0] + 20, 420))
+    stops = [(x - 62, y - FEET * SCALE) for x, y in HEROES.values()]
+    path = curve((560, -40), (640, 130), *stops, (5050, 130), gate_foot, (gate_foot[0] + 10, 440), (WIDTH + 60, 520))
     scene.stroke(path, SAND.dark(0.08), 62).stroke(path, SAND, 50).stroke(path, WHITE, 8, (0, 26))
     for x, y in stops:
         scene.fill(ellipse(x, y, 135, 36), SAND, SAND.dark(0.08), 6)
+    scene.stand(plants.bush(110, berries=PINK), WIDTH - 480, gate_foot[1] + 10)
     plants.flowers(scene, -12, 0, 48, 130)
     for (key, (x, y)), letter in zip(HEROES.items(), ascii_uppercase):
-        scene.stand(block(letter, 112, BLOCK_COLOURS[key % len(BLOCK_COLOURS)]), x - 118, y - FEET + 4)
+        scene.stand(block(letter, 108, BLOCK_COLOURS[key % len(BLOCK_COLOURS)]), x - 132, y - FEET * SCALE + 4)
     return scene
 
 

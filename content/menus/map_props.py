@@ -148,7 +148,7 @@ def spouter(mouth, sound, colour=LAVA, core=YELLOW):
     for index, side in enumerate(sides):
         name, start = f"drop{index}", 0.3 + index * 0.07
         click.show(name, {start: name}).fade(name, {start + 0.8: 1, start + 1: 0})
-        click.move(name, {start + t / 8: (side * 21 * t, (14 - 4 * abs(side)) * t * (7 - t)) for t in range(9)},
+        click.move(name, {start + t / 8: (side * 21 * t, (11 - 3 * abs(side)) * t * (7 - t)) for t in range(9)},
                    LINEAR)
     restart.fade("smoke", {0: 0, 0.3: 0})
     return rig

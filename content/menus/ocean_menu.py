@@ -1,13 +1,14 @@
 """The ocean world's three menus. Each has a row of four pictures for each of the six kinds of game."""
 
 from kit.library import art
-from kit.palette import BLUE, GREEN, ORANGE, PINK, PURPLE, RAINBOW, RED, SHADOW, SKY, TEAL, WHITE, YELLOW
+from kit.palette import BLUE, GREEN, ORANGE, PINK, PURPLE, RAINBOW, RED, SHADOW, SKY, WHITE, YELLOW
 from kit.picture import Picture, sprite
 from kit.recipe import recipe
 from kit.scenery import land, places, plants, water
 from kit.shapes import box, circle, polygon, rect, star
 from menus.layout import button_file
 from menus.slices import add_slices
+from paint import catalogue as paintings
 
 WIDTH, HEIGHT = 4096, 1536
 FLOOR = 0.36
@@ -100,6 +101,6 @@ def button(picture, colour, badge, played):
 def buttons(pack, kind):
     colour, badge = KINDS[kind]
     for key in range(kind * KEYS_A_KIND + 1, (kind + 1) * KEYS_A_KIND + 1):
-        picture = Picture(300, 220, colour.light(0.7)).put(badge().scaled(2))
+        picture = paintings.picture_of("Tasselo", key) if kind % 2 else Picture(300, 220, colour.light(0.7)).put(badge().scaled(2))
         for state, played in (("off", False), ("on", True)):
             pack[f"menumain_TZ1_{state}_{key}.png"] = button(picture, colour, badge(), played)

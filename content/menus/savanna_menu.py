@@ -9,7 +9,7 @@ from kit.picture import BOTTOM, Gradient, Picture, drawing
 from kit.recipe import recipe
 from kit.scenery import land, plants, sky
 from kit.scenery.backdrop import Backdrop
-from kit.shapes import arc, below, blob, circle, curve, ellipse, line, polygon, wave
+from kit.shapes import arc, below, blob, box, circle, curve, ellipse, line, polygon, wave
 from kit.sound import effects as fx
 from menus import map_props
 from menus.landscape import (BACK, FRONT, HEIGHT, HORIZON, MIDDLE, WIDTH, add_map_objects, draw_pool, foreground,
@@ -24,12 +24,12 @@ DRY_GRASS = STRAW.mix(LEAF, 0.4)
 
 MASCOTS = {
     1: (440, 235), 2: (560, BACK), 3: (1560, BACK), 4: (1180, MIDDLE), 5: (2330, BACK), 6: (2120, MIDDLE),
-    7: (1520, FRONT), 8: (860, 225), 9: (2440, FRONT), 10: (2760, MIDDLE), 11: (3620, MIDDLE), 12: (3270, BACK),
+    7: (1620, FRONT), 8: (860, 225), 9: (2440, FRONT), 10: (2760, MIDDLE), 11: (3620, MIDDLE), 12: (3270, BACK),
     13: (3690, FRONT), 14: (4020, BACK), 15: (4400, MIDDLE), 16: (4680, FRONT),
 }
 LARDER = [["banana", "watermelon", "pineapple", "mango", "red-apple", "grapes"],
           ["carrot", "ear-of-corn", "leafy-green", "peanuts", "meat-on-bone"]]
-FOOD_PLACES = [(330, 470), (1830, 340), (2860, 190), (3230, 370), (4080, 340), (5190, 380)]
+FOOD_PLACES = [(330, 470), (1930, 300), (2940, 230), (3290, 350), (4080, 340), (5190, 380)]
 
 
 @drawing(260, 100)
@@ -72,9 +72,18 @@ def lily_pad():
     return Picture(170, 50).solid(ellipse(85, 25, 80, 20), LEAF, 3)
 
 
-def hanging_monkey():
-    vine = Picture(150, 290).stroke(curve((75, 290), (80, 200), (75, 100)), FOREST, 8)
-    return vine.put(art("monkey", 140), 75, 0, BOTTOM)
+@drawing(120, 100)
+def frog(p, skin=GRASS):
+    p.solid(ellipse(-36, 20, 20, 17) + ellipse(36, 20, 20, 17), skin.dark(0.1), 2)
+    p.solid(ellipse(0, 34, 34, 30) + ellipse(0, 60, 38, 24) + circle(-20, 83, 14) + circle(20, 83, 14), skin, 2)
+    p.fill(ellipse(0, 24, 20, 18), CREAM).fill(circle(-20, 84, 10) + circle(20, 84, 10), WHITE)
+    map_props.eyes(p, 0, 84, 20, 6)
+    p.stroke(arc(0, 74, 24, 225, 315), INK, 2.5).solid(ellipse(-22, 7, 14, 4) + ellipse(22, 7, 14, 4), skin, 2)
+
+
+def monkey_on_a_swing():
+    swing = Picture(180, 300).stroke(line((14, 14), (90, 296), (166, 14)), FOREST, 6)
+    return swing.solid(box(90, 12, 170, 16, 7), WOOD, 3).put(art("monkey", 135), 90, 18, BOTTOM)
 
 
 def plain():
@@ -127,13 +136,13 @@ def inhabitants(pack):
     flower = plants.flower(130, CORAL)
     add_map_objects(pack, "Savana", LARDER, FOOD_PLACES, {
         "sole": (partial(map_props.spinner, sky.sun(280)), fx.sparkle(), [(1050, 920, 0)]),
-        "rana": (partial(map_props.jumper, art("frog", 90), stands_on=lily_pad()), fx.croak(), [(170, 60, 7)]),
+        "rana": (partial(map_props.jumper, frog(95), stands_on=lily_pad()), fx.croak(), [(150, 40, 7)]),
         "fenicottero": (partial(map_props.jumper, art("flamingo", 210).flipped(), height=110, somersault=False),
                         fx.quack(380), [(150, 370, 2)]),
         "suricato": (partial(map_props.diver, meerkat(150), cover=burrow()), fx.chirp(1500),
-                     [(780, 410, 2), (3040, 350, 4), (4320, 70, 6)]),
+                     [(780, 410, 2), (3110, 350, 4), (4320, 70, 6)]),
         "tartaruga": (partial(map_props.jumper, art("turtle", 140), height=130), fx.boing(), [(3060, 50, 6)]),
         "farfalla": (partial(map_props.flutterer, art("butterfly", 90), perch=flower), fx.chime("E6 G6 C7 G6"),
-                     [(1330, 20, 6), (2690, 20, 6)]),
-        "scimmia": (partial(map_props.swinger, hanging_monkey()), fx.giggle(520, 6, "u"), [(5170, 930, 3)]),
+                     [(1295, 15, 6), (2780, 20, 6)]),
+        "scimmia": (partial(map_props.swinger, monkey_on_a_swing()), fx.giggle(520, 6, "u"), [(5190, 945, 3)]),
     })

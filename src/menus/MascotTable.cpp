@@ -13,10 +13,9 @@ const MascotRow* findMascot(MascotTable table, int key) {
   return row == table.end() ? nullptr : &*row;
 }
 
-RefPtr<BruminoObject> makeMascot(const MascotRow& row, std::string_view set,
-                                 std::string_view skeletonEnding) {
+RefPtr<BruminoObject> makeMascot(const MascotRow& row, std::string_view set) {
   const std::string name = fmt::format("skin_{}_{}", row.shape, set);
-  return makeMascot(fmt::format("{}{}.skel", name, skeletonEnding), name + ".atlas", std::string(row.skin));
+  return makeMascot(name + ".skel", name + ".atlas", std::string(row.skin));
 }
 
 }  // namespace fennimo

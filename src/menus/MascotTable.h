@@ -19,8 +19,7 @@ using MascotTable = std::span<const MascotRow>;
 /// Null when `key` has no row.
 const MascotRow* findMascot(MascotTable table, int key);
 
-/// The mascot of `row` from the files "skin_<shape>_<set>"; the skeleton's name alone may have an ending.
-RefPtr<BruminoObject> makeMascot(const MascotRow& row, std::string_view set,
-                                 std::string_view skeletonEnding = {});
+/// The mascot of `row` from the files "skin_<shape>_<set>".
+RefPtr<BruminoObject> makeMascot(const MascotRow& row, std::string_view set);
 
 }  // namespace fennimo

@@ -9,32 +9,15 @@
 #include "core/GameManager.h"
 #include "core/Layout.h"
 #include "core/dictionary/DizionarioObj.h"
-#include "menus/MascotTable.h"
 #include "menus/MenuLayout.h"
 #include "menus/Scenery.h"
 
 namespace fennimo {
 namespace {
 
+/// The letters are the keys from 1 to this. A key is also the id of its character in the dictionary.
+constexpr int kLastLetterKey = 26;
 constexpr int kBoardKey = 31;
-
-// Keys 1 to 26 are the letters A to Z.
-constexpr MascotRow kMascots[] = {
-    {1, "TRIANGOLO", "riccio supereroe"},     {2, "QUADRATO", "orso polare supereroe"},
-    {3, "ESAGONO", "panda rosso supereroe"},  {4, "CERCHIO", "tartaruga supereroe"},
-    {5, "QUADRATO", "criceto supereroe"},     {6, "ESAGONO", "volpe supereroe"},
-    {7, "CERCHIO", "tigre supereroe"},        {8, "QUADRATO", "cavallo variant supereroe"},
-    {9, "ROMBO", "pipistrello supereroe"},    {10, "TRIANGOLO", "bufala supereroe"},
-    {11, "ROMBO", "gallo supereroe"},         {12, "TRIANGOLO", "scimmia supereroe"},
-    {13, "ESAGONO", "coccodrillo supereroe"}, {14, "QUADRATO", "pecora nera supereroe"},
-    {15, "CERCHIO", "pinguino supereroe"},    {16, "ROMBO", "bulldog supereroe"},
-    {17, "CERCHIO", "civetta supereroe"},     {18, "QUADRATO", "scozzese supereroe"},
-    {19, "CERCHIO", "fenicottero supereroe"}, {20, "ROMBO", "toro supereroe"},
-    {21, "CERCHIO", "kanguro supereroe"},     {22, "TRIANGOLO", "koala supereroe"},
-    {23, "ESAGONO", "elefante supereroe"},    {24, "QUADRATO", "panda supereroe"},
-    {25, "ESAGONO", "procione supereroe"},    {26, "TRIANGOLO", "zebra supereroe"},
-    {kBoardKey, "ESAGONO", "gufo"},
-};
 
 /// A chick ("pulcino") and its balloon ("palloncino") are named after what the balloon shows: binoculars,
 /// tiles, a key, a puzzle.
@@ -89,12 +72,13 @@ void mainABCPageLayer::stesuraBottoni() {
 }
 
 void mainABCPageLayer::addHero(const PLOVA_MenuButtonPosObj& record) {
-  const MascotRow* row = findMascot(kMascots, record.key);
-  if (!row) return;
-  if (record.key == kBoardKey)
+  if (record.key == kBoardKey) {
     addTappable(*sfondo_, "Mainpage_alfabeto.png", record.key, record.position, {0, 0}, launchHandler());
+  } else if (record.key < 1 || record.key > kLastLetterKey) {
+    return;
+  }
 
-  const auto mascot = makeMascot(*row, "ABC", "_Main");
+  const auto mascot = DizionarioObj::createBrumino(record.key, "_Main");
   const Vec2 feet = record.position + mascot->getSkeleton()->bonePosition("root") * record.scalatura;
   addMascotButton(mascot, record.key, *sfondo_, spotOnMap(record.position, record.scalatura));
   if (!isSpecial(record)) return;

@@ -167,11 +167,11 @@ ActionPtr DizionarioObj::getAudioSequenceFrase(const std::vector<int>& ids) cons
 
 int DizionarioObj::getRandomIdEsclamazione() { return kFirstExclamation + randomBelow(kExclamations); }
 
-RefPtr<BruminoObject> DizionarioObj::createBrumino(int id) {
+RefPtr<BruminoObject> DizionarioObj::createBrumino(int id, const std::string& skeletonEnding) {
   const Character* character = findBy(kCharacters, id, &Character::id);
   if (!character) return makeMascot("", "", "");
   const std::string files = fmt::format("skin_{}_ABC", character->shape);
-  return makeMascot(files + ".skel", files + ".atlas", character->skin);
+  return makeMascot(files + skeletonEnding + ".skel", files + ".atlas", character->skin);
 }
 
 }  // namespace fennimo

@@ -47,7 +47,8 @@ class DizionarioObj {
   static int getRandomIdEsclamazione();
 
   /// The mascot dressed as a character, not started yet. Never null: an unknown id gives an invisible one.
-  static RefPtr<BruminoObject> createBrumino(int id);
+  /// The menu has skeletons of its own, whose names have an ending.
+  static RefPtr<BruminoObject> createBrumino(int id, const std::string& skeletonEnding = {});
 
  private:
   void readWords(const DataFile& file, const std::string& language);

@@ -33,6 +33,10 @@ bool MapFood::pickUp(const Touch& touch) {
   if (piece == pieces_.end()) return false;
   if (!drag_.lift(menu_, *piece->sprite, {.picture = piece->file, .scale = map_.getScale()}, touch))
     return false;
+  // It may have been caught while popping up or flying back.
+  piece->sprite->stopAllActions();
+  piece->sprite->setPosition(piece->place.posX, piece->place.posY);
+  piece->sprite->setScale(1);
   piece->sprite->setVisible(false);
   playSound("detach.mp3");
   return true;

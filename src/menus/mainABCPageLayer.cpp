@@ -84,7 +84,8 @@ void mainABCPageLayer::addHero(const PLOVA_MenuButtonPosObj& record) {
   if (!isSpecial(record)) return;
 
   addSprite(*sfondo_, "Mainpage_pimbo_ombra.png", feet);
-  Node* hitArea = addTappable(*sfondo_, "empty.png", record.key, record.position, {1, 0.35f}, launchHandler());
+  Node* hitArea =
+      addTappable(*sfondo_, "empty.png", record.key, record.position, {1, 0.35f}, launchHandler());
   if (!hitArea) return;
   // Its size counts in the map's units: left to grow with a tall window, it would cover the neighbours.
   const float height = std::min(getScreenSize().height, sfondo_->getContentSize().height);

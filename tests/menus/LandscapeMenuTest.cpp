@@ -31,7 +31,8 @@ class Landscape : public Test {
         <positions>
           <position cat="1" posX="400" posY="500" zorder="2"/><position cat="1" posX="1400" posY="500"/>
           <position cat="1" posX="1700" posY="500"/><position cat="100"/><position cat="101"/>
-        </positions></data>)", kBanana, kMango));
+        </positions></data>)",
+                                                              kBanana, kMango));
     store().set(keys::kMapExist, true);
     store().set(keys::kMapPosX, -100.f);
     game.openMenu("Savana");
@@ -59,6 +60,9 @@ TEST_F(Landscape, FoodIsEatenAndGrowsBackAtItsPlace) {
   ASSERT_THAT(food(), SizeIs(2)) << "no picture lies there twice";
   const RefPtr<Sprite> eaten = food().front();
   const float mapX = map().getPositionX();
+  // A mascot that is pulling a face does not chew. After one face, the next is a while off.
+  ASSERT_TRUE(game.waitUntil([&] { return !mascot().isIdle(); }));
+  ASSERT_TRUE(game.waitUntil([&] { return mascot().isIdle(); }));
   game.press(onScreen(kFirstPlace));
   game.slide(onScreen(mascot().getPosition()));
   EXPECT_FALSE(eaten->isVisible());
@@ -121,7 +125,7 @@ TEST_F(Landscape, FeedingAMascotWhatLiesUnderItLaunchesNothing) {
   open(buttonAt(3, kFirstPlace.x, kFirstPlace.y));
   ASSERT_TRUE(game.waitUntil([&] { return distance(mascot().getPosition(), kFirstPlace) < 60; }, 120));
   game.drag(onScreen(kFirstPlace), onScreen(mascot().getPosition()), 3);
-  EXPECT_EQ(mascot().getState(), INPUT_CLOSE_MOUTH_CHEWING);
+  EXPECT_EQ(food().front()->getScale(), 0) << "eaten, and not grown back yet";
   EXPECT_TRUE(game.staysOnPage());
 }
 
@@ -184,7 +188,9 @@ TEST_P(SampleLandscape, EveryPropDoesItsTrickOnceATapAndStirsAgain) {
 
   for (MapProp* prop : props) {
     SCOPED_TRACE(prop->getTag());
-    const auto plays = [&](std::string_view name) { return prop->getSkeleton()->currentAnimation(0) == name; };
+    const auto plays = [&](std::string_view name) {
+      return prop->getSkeleton()->currentAnimation(0) == name;
+    };
     map.setPositionX(640 - prop->getPositionX() * map.getScale());
     game.wait(1);
     game.sounds.clear();

@@ -50,7 +50,8 @@ TEST_F(LettersMenu, AHeroStartsTheFourGamesOfItsLetterWhichLeadBackToTheMenu) {
   EXPECT_TRUE(GameManager::isSequencePlayOn());
   EXPECT_THAT(game.manager.getListFounded(), ElementsAre(kB));
 
-  for (int played = 1; played < 4; ++played) EXPECT_NE(game.manager.gotoIdNextSequenceScene(), scenes::kABCMenu);
+  for (int played = 1; played < 4; ++played)
+    EXPECT_NE(game.manager.gotoIdNextSequenceScene(), scenes::kABCMenu);
   EXPECT_EQ(game.manager.gotoIdNextSequenceScene(), scenes::kABCMenu);
 }
 

@@ -14,14 +14,21 @@
 #include "menus/mainSavanaPageLayer.h"
 #include "menus/mainTasseloPageLayer_Fennimo.h"
 #include "pages/farm/AssociationCaneColorePage.h"
+#include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
+#include "pages/farm/AssociationMuccaColorePage.h"
+#include "pages/farm/AssociationMuccaFormaPage.h"
 #include "pages/farm/AssociationPolliColorePage.h"
 #include "pages/farm/PioggiaUovaPage.h"
 #include "pages/farm/RunnerFarmPage.h"
+#include "pages/jungle/OrdinamentoCacciaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
+#include "pages/restaurant/AssociationCuocoPage.h"
+#include "pages/restaurant/AssociationLavandinoPage.h"
+#include "pages/restaurant/AssociationLogicaCuocoPage.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
 
@@ -53,12 +60,21 @@ std::span<const GameManager::Page> sceneTable() {
       // Farm.
       PAGE(kRunnerFarm, RunnerFarmPage),
       PAGE(kPioggiaUova, PioggiaUovaPage),
+      PAGE(kAssociationCuoco, AssociationCuocoPage),
+      PAGE(kAssociationLavandino, AssociationLavandinoPage),
+      PAGE(kAssociationLogicaCuoco, AssociationLogicaCuocoPage),
+
+      // Farm.
+      PAGE(kAssociationCaneLogica, AssociationCaneLogicaPage),
+      PAGE(kAssociationMuccaColore, AssociationMuccaColorePage),
+      PAGE(kAssociationMuccaForma, AssociationMuccaFormaPage),
       PAGE(kAssociationCaneColore, AssociationCaneColorePage),
       PAGE(kAssociationCapraColore, AssociationCapraColorePage),
       PAGE(kAssociationPolliColore, AssociationPolliColorePage),
 
       // Jungle.
       PAGE(kRunnerJungle, RunnerJunglePage),
+      PAGE(kOrdinamentoCaccia, OrdinamentoCacciaPage),
 
       // Numbers.
 

@@ -5,7 +5,8 @@
 namespace fennimo {
 
 /// Tosses `item` into a container at `position`: it jumps `height` high for half a second, spinning and
-/// shrinking to half size. After 0.35 s it drops to z 0, behind the container's front, and runs `inside`.
-void tossInto(Node& item, Vec2 position, float height, ActionPtr inside);
+/// shrinking to half size. After 0.35 s it drops to `insideZ`, behind the container's front, and runs
+/// `inside`.
+void tossInto(Node& item, Vec2 position, float height, ActionPtr inside, int insideZ = 0);
 
 }  // namespace fennimo

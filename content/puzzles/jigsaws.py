@@ -4,10 +4,10 @@ from kit.association import association
 from kit.cutting import board, cut, jigsaw
 from kit.palette import WOOD
 from kit.picture import Picture
+from kit.pieces import add_pieces
 from kit.recipe import recipe
 from kit.shapes import rect
 from puzzles.catalogue import JIGSAWS, seed_of
-from puzzles.pieces import add_pieces
 
 FRAME = 22
 # The board's bottom-left corner, which centres it on a 2160 x 1080 background, between the props.

@@ -3,11 +3,11 @@
 from kit.association import association
 from kit.palette import CREAM, SKY, WHITE, WOOD
 from kit.picture import Picture
+from kit.pieces import add_pieces
 from kit.recipe import recipe
 from kit.scenery.backdrop import add_background
 from kit.shapes import line, rect
 from puzzles.catalogue import STICKERS, TANGRAMS, seed_of
-from puzzles.pieces import add_pieces
 
 
 def tray(colour):

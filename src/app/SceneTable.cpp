@@ -29,8 +29,12 @@
 #include "pages/restaurant/AssociationCuocoPage.h"
 #include "pages/restaurant/AssociationLavandinoPage.h"
 #include "pages/restaurant/AssociationLogicaCuocoPage.h"
+#include "pages/puzzles/PuzzlePageLayer.h"
+#include "pages/puzzles/Puzzle_Classic.h"
+#include "pages/puzzles/Puzzle_Tangram.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
+#include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {
 
@@ -85,6 +89,12 @@ std::span<const GameManager::Page> sceneTable() {
       // Letters.
 
       // Puzzles.
+      PAGE(kStickerPuzzle, AssociationPuzzleStickerPage),
+      PAGE(kPuzzleColorsJigsaw, PuzzlePageLayer),
+      PAGE(kPuzzleColorsSticker, AssociationPuzzleStickerPage),
+      PAGE(kTasseloJigsaw, Puzzle_Classic),
+      PAGE(kTasseloSticker, AssociationPuzzleStickerPage),
+      PAGE(kTasseloTangram, Puzzle_Tangram),
 
       // Painting.
       PAGE(kPuzzleColorsPaint, PaintPageLayer),

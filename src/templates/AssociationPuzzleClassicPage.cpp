@@ -33,7 +33,8 @@ bool AssociationPuzzleClassicPage::init() {
   const GameManager& game = GameManager::sharedInstance();
   playTheme("maintheme_3.mp3");
   loadSfondo();
-  outline_ = addProp(fmt::format("puzzle_sagoma_{}_{}.png", game.getGameName(), game.getKey()), {}, 1, {0, 1});
+  outline_ =
+      addProp(fmt::format("puzzle_sagoma_{}_{}.png", game.getGameName(), game.getKey()), {}, 1, {0, 1});
   nextStep();
   addCelebration(puzzleCelebration())->setDisableTouchOnStart(false);
   trackScreen(fmt::format("Puzzle Classic {} {}", game.getKey(), game.getGameName()));
@@ -78,8 +79,11 @@ void AssociationPuzzleClassicPage::SetRandomPosition(AssociationObject& piece) c
       {randomWithin(screen.width, size.width), randomWithin(screen.height, size.height)}));
 }
 
-bool AssociationPuzzleClassicPage::IsValidPosition(const AssociationObject& piece, float scatterRadius) const {
-  const auto onScreen = [this](const Node& node) { return outline_->convertToWorldSpace(node.getPosition()); };
+bool AssociationPuzzleClassicPage::IsValidPosition(const AssociationObject& piece,
+                                                   float scatterRadius) const {
+  const auto onScreen = [this](const Node& node) {
+    return outline_->convertToWorldSpace(node.getPosition());
+  };
   // The outline's position is in the background's pixels, yet counts as a point of the screen.
   if (distance(outline_->getPosition(), onScreen(piece)) < 0.8f * discRadius(*outline_)) return false;
   return std::ranges::none_of(outline_->getChildren(), [&](const auto& other) {

@@ -28,7 +28,7 @@ Sprite* AssociationPuzzleStickerPage::addTray(const std::string& file) {
 
 bool AssociationPuzzleStickerPage::nextStep() {
   if (!assObjectListA_.empty()) {
-    offer(secondBatch_);
+    offer(std::ssize(assObjectListA_));
     return true;
   }
   while (assObjectListA_.empty()) {

@@ -3,7 +3,7 @@
 from functools import partial
 
 from kit.library import art
-from kit.palette import (BROWN, CORAL, CREAM, EARTH, FOREST, ICE, INK, LEAF, LILAC, LIME, MINT, ORANGE, PEACH,
+from kit.palette import (BROWN, CORAL, CREAM, EARTH, FOREST, ICE, INK, LEAF, LIME, MINT, ORANGE, PEACH,
                          PINK, PURPLE, STONE, STRAW, TEAL, WATER, WHITE, WOOD)
 from kit.picture import BOTTOM, Gradient, Picture, drawing
 from kit.recipe import recipe

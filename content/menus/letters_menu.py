@@ -3,7 +3,7 @@
 from string import ascii_uppercase
 
 from kit.library import art
-from kit.palette import (BLUE, CORAL, CREAM, FOREST, GRASS, GREEN, INK, LEAF, LILAC, MINT, ORANGE, PEACH,
+from kit.palette import (BLUE, CORAL, CREAM, FOREST, GREEN, INK, LEAF, LILAC, MINT, ORANGE, PEACH,
                          PINK, PURPLE, RAINBOW, RED, SAND, SHADOW, SKY, TEAL, WHITE, WOOD, YELLOW)
 from kit.picture import BOTTOM, Gradient, Picture, drawing
 from kit.recipe import recipe

@@ -9,6 +9,7 @@ from kit.shapes import box, circle, polygon, rect, star
 from menus.layout import button_file
 from menus.slices import add_slices
 from paint import catalogue as paintings
+from puzzles import catalogue as puzzles
 
 WIDTH, HEIGHT = 4096, 1536
 FLOOR = 0.36
@@ -28,13 +29,20 @@ def _tangram():
 def _mosaic():
     picture = Picture(60, 60)
     for index in range(9):
-        picture.fill(box(10 + 20 * (index % 3), 10 + 20 * (index // 3), 17, 17, 4), RAINBOW[index * 5 % 6 - index // 6])
+        row, column = divmod(index, 3)
+        picture.fill(box(10 + 20 * column, 10 + 20 * row, 17, 17, 4), RAINBOW[row + column])
     return picture
 
 
-# The frame's colour and the badge of each kind, in the order of the keys.
-KINDS = [(GREEN, lambda: art("puzzle-piece", 60)), (ORANGE, lambda: art("bucket", 60)), (PURPLE, _tangram),
-         (RED, _mosaic), (PINK, lambda: art("teddy-bear", 60)), (BLUE, lambda: art("paintbrush", 60))]
+# Each kind of game, in the order of the keys: who has its pictures, the colour of their frame, and its badge.
+KINDS = [
+    (puzzles, GREEN, lambda: art("puzzle-piece", 60)),
+    (paintings, ORANGE, lambda: art("bucket", 60)),
+    (puzzles, PURPLE, _tangram),
+    (paintings, RED, _mosaic),
+    (puzzles, PINK, lambda: art("teddy-bear", 60)),
+    (paintings, BLUE, lambda: art("paintbrush", 60)),
+]
 
 
 def ocean():
@@ -89,7 +97,7 @@ def button(picture, colour, badge, played):
     card = Picture(width, height).fill(frame.moved(0, -10), SHADOW)
     card.fill(frame, colour.light(0.1) if played else WHITE, colour.dark(0.2) if played else colour, 4)
     with card.inside(window):
-        cover = max((width - 50) / picture.width, (height - 50) / picture.height)
+        cover = max((width - 42) / picture.width, (height - 42) / picture.height)
         card.put(picture.scaled(cover), width / 2, height / 2 + 2)
     card.fill(circle(48, 48, 42), WHITE, colour, 4).put(badge.fitted(56, 56), 48, 48)
     if played:
@@ -99,8 +107,8 @@ def button(picture, colour, badge, played):
 
 @recipe(each=range(len(KINDS)))
 def buttons(pack, kind):
-    colour, badge = KINDS[kind]
+    catalogue, colour, badge = KINDS[kind]
     for key in range(kind * KEYS_A_KIND + 1, (kind + 1) * KEYS_A_KIND + 1):
-        picture = paintings.picture_of("Tasselo", key) if kind % 2 else Picture(300, 220, colour.light(0.7)).put(badge().scaled(2))
+        picture = catalogue.picture_of("Tasselo", key)
         for state, played in (("off", False), ("on", True)):
             pack[f"menumain_TZ1_{state}_{key}.png"] = button(picture, colour, badge(), played)

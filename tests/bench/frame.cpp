@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 
+#include "bench/Timing.h"
 #include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
@@ -121,17 +121,6 @@ RefPtr<Node> nodesOf(const std::vector<Crowd>& scene) {
     }
   }
   return root;
-}
-
-double milliseconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> times) {
-  std::ranges::sort(times);
-  return times[times.size() / 2];
 }
 
 }  // namespace

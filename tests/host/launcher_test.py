@@ -146,5 +146,31 @@ class Game(LauncherCase):
         self.assertIn("LAST_VERSION_INSTALLED", (self.data / "store.xml").read_text())
 
 
+class Painting(LauncherCase):
+    def test_every_brush_page_keeps_a_stroke_through_the_background_and_saves_it(self):
+        self.start_on_display(java_options="-Dfennimo.library=easel")
+        saved = lambda: set((self.home / "Pictures/Fennimo").glob("*.png"))
+        for page in range(24):
+            if page:
+                self.xdotool("mousemove", 2, 2, "click", 1)
+            self.wait_for(lambda: f"page {page}" in self.lines())
+            window = self.xdotool("getmouselocation").rpartition(":")[2].strip()
+            self.xdotool("mousemove", 200, 40, "mousedown", 1, "mousemove", 400, 40, "mouseup", 1)
+            for command, word in [("windowunmap", "away"), ("windowmap", "back")]:
+                self.xdotool(command, window)
+                self.wait_for(lambda: self.lines().count(word) > page)
+
+            earlier = saved()
+            self.xdotool("mousemove", 25, 168, "click", 1)
+            self.wait_for(lambda: saved() - earlier)
+            with Image.open((saved() - earlier).pop()) as image:
+                self.assertEqual(image.size, (640, 480))
+                for x in range(200, 400):  # Overlapping soft stamps round a channel by a step.
+                    for channel, red in zip(image.getpixel((x, 40)), (239, 68, 68, 255)):
+                        self.assertAlmostEqual(channel, red, delta=2, msg=(page, x))
+                self.assertEqual(image.getpixel((220, 125)), (255, 255, 255, 255), page)
+        self.expect_no_complaint()
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,6 +1,6 @@
 """The brush pages: their pictures, and the sheets of paper on which these lie."""
 
-from kit.palette import SHADOW, WHITE, rgb
+from kit.palette import NIGHT, SHADOW, WHITE, rgb
 from kit.picture import BOTTOM_LEFT, Picture
 from kit.recipe import recipe
 from kit.scenery import places
@@ -16,7 +16,7 @@ WINTER = ("ghiacci", "baita", "igloo", "mountain")
 BACKGROUNDS = {
     "brush_ghiacci_bg.jpg": places.snow,
     "brush_baita_bg.jpg": places.snow,
-    "brush_igloo_bg.jpg": places.night,
+    "brush_igloo_bg.jpg": lambda seed: places.snow(seed=seed).washed(NIGHT, 0.55),
     "brush_mountain_bg.jpg": places.forest,
     "brush_TZ1_bg_1.jpg": places.underwater,
     "brush_TZ1_bg_2.jpg": places.savanna,

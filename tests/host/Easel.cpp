@@ -1,5 +1,5 @@
-// The real game for the real host, but that it goes straight to the brush pages, one after the other. A tap in the
-// window's top-left corner opens the next. See launcher_test.py.
+// The real game for the real host, but that it goes straight to the brush pages, one after the other. A tap
+// in the window's top-left corner opens the next. See launcher_test.py.
 
 #include <cstdio>
 

@@ -15,7 +15,8 @@ constexpr Color kRed{240, 0, 0}, kGreen{0, 200, 0}, kBlue{0, 0, 240};
 constexpr int kAccepted = PLOVA_BucketPaint::kAccepted, kRefused = PLOVA_BucketPaint::kRefused;
 
 void fillBox(Image& image, Pixel corner, int width, int height, Color color) {
-  for (int y = corner.y; y < corner.y + height; ++y) std::ranges::fill(Run{y, corner.x, corner.x + width}.in(image), color);
+  for (int y = corner.y; y < corner.y + height; ++y)
+    std::ranges::fill(Run{y, corner.x, corner.x + width}.in(image), color);
 }
 
 TEST(FindArea, ReachesEachPixelOfALabyrinthOnce) {
@@ -94,8 +95,9 @@ TEST_F(BucketPaint, RefusesOutlinesAndWhatLiesOutside) {
 }
 
 TEST_F(BucketPaint, TheCounterFollowsWhichAreasHaveTheirColour) {
-  const std::tuple<Pixel, Color, int> taps[] = {{kBlueRoom, kRed, 2}, {kBlueRoom, kBlue, 1}, {kBlueRoom, kBlue, 1},
-      {kBareRoom, kRed, 1}, {kBlueRoom, kGreen, 2}, {kRedRoom, kRed, 1}, {kBlueRoom, kBlue, 0}};
+  const std::tuple<Pixel, Color, int> taps[] = {
+      {kBlueRoom, kRed, 2},   {kBlueRoom, kBlue, 1}, {kBlueRoom, kBlue, 1}, {kBareRoom, kRed, 1},
+      {kBlueRoom, kGreen, 2}, {kRedRoom, kRed, 1},   {kBlueRoom, kBlue, 0}};
   for (const auto& [room, color, left] : taps) {
     EXPECT_EQ(bucket.bucketPaint(room, picture, color), kAccepted);
     EXPECT_EQ(bucket.getAreaCounter(), left);

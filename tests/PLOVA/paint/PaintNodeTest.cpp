@@ -28,7 +28,8 @@ class PaintCanvas : public testing::Test {
     for (int x = 10; x <= 90; ++x) art.at(x, 10) = art.at(x, 40) = kBlack;
     for (int y = 10; y <= 40; ++y) art.at(10, y) = art.at(50, y) = art.at(90, y) = kBlack;
     art.save(stage.fixtures() + "art.png");
-    for (const char* name : {"Brush_1.png", "Brush_2.png"}) Image(20, 20, kWhite).save(stage.fixtures() + name);
+    for (const char* name : {"Brush_1.png", "Brush_2.png"})
+      Image(20, 20, kWhite).save(stage.fixtures() + name);
 
     canvas = stage.show(create<PLOVA_MaskedPaintNode>(true));
     brush = &canvas->getBrush();
@@ -54,7 +55,9 @@ class PaintCanvas : public testing::Test {
   void sweep(Vec2 from) { stroke(from, {{20, 150}, {390, 150}}); }
 
   Color drawn(Vec2 point) const { return colorAt(canvas->getRenderTexture().toImage(), point); }
-  std::vector<Color> drawnAcross() const { return {drawn(kBoard), drawn(kLeftRoom), drawn(kRightRoom), drawn(kOutside)}; }
+  std::vector<Color> drawnAcross() const {
+    return {drawn(kBoard), drawn(kLeftRoom), drawn(kRightRoom), drawn(kOutside)};
+  }
   int paintedPixels() const {
     const Image drawing = canvas->getRenderTexture().toImage();
     return std::ranges::count_if(drawing.pixels(), [](Color pixel) { return pixel.a > 0; });

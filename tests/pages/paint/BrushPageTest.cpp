@@ -127,7 +127,9 @@ TEST_F(Brush, EachStripComesInWithOnlyItsLastColourChosen) {
 
   use(Paintbrush);
   EXPECT_EQ(page->getCanvas().getBrush().getBrushColor(), kRedPaint);
-  const auto isSplat = [](const auto& swatch) { return swatch->getFileName().starts_with("colore_selected_Tasselo"); };
+  const auto isSplat = [](const auto& swatch) {
+    return swatch->getFileName().starts_with("colore_selected_Tasselo");
+  };
   EXPECT_EQ(std::ranges::count_if(paints.getImages(), isSplat), 1);
 }
 

@@ -35,7 +35,8 @@ class Bucket : public testing::Test {
                     "<data><key id='37' " + attributes + "/><palette id='0'>" + colors + "</palette></data>");
   }
   static std::string allFiles(const std::string& name) {
-    return fmt::format("filename='{0}' filenameDots='{0}' filenameBorders='clear.png' filenameFinal='{0}'", name);
+    return fmt::format("filename='{0}' filenameDots='{0}' filenameBorders='clear.png' filenameFinal='{0}'",
+                       name);
   }
 
   Game game;
@@ -121,7 +122,9 @@ TEST_F(Bucket, SavingWaitsForThePermissionAndOffersTheSettingsWithoutIt) {
   EXPECT_THAT(page->childrenOfType<PLOVA_MessageBox>(), IsEmpty());
 
   game.host.returns("isPhotoLibraryPermissionStatusDetermined", true);
-  const auto notify = [](enNotifyResponse code) { postNotification(kNotifyResponseMessage, PLOVA_NotifyResponse{code}); };
+  const auto notify = [](enNotifyResponse code) {
+    postNotification(kNotifyResponseMessage, PLOVA_NotifyResponse{code});
+  };
   notify(enNotifyResponse::PackReady);
   game.wait(9);
   notify(enNotifyResponse::PhotoPermissionAnswered);

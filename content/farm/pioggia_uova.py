@@ -7,7 +7,7 @@ from kit.rain import BACKGROUND_SIZE, UNIT, add_rain
 from kit.recipe import recipe
 from kit.scenery import indoor, land, plants
 from kit.scenery.backdrop import Backdrop
-from kit.shapes import blob, circle, ellipse, line, polygon, rect, wave
+from kit.shapes import blob, circle, ellipse, polygon, rect, wave
 from kit.sound import effects as fx
 
 WIDTH, HEIGHT = 440, 490  # of the basket with its pole
@@ -31,10 +31,10 @@ def hen_house():
     plants.grass(scene, 10, 160, STRAW, 90)
     for x, height in ((130, 260), (330, 170), (scene.width - 170, 280)):
         scene.stand(land.haystack(height), x, 150)
-    scene.fill(rect(0, scene.height - 46, scene.width, scene.height), WOOD.dark(0.15))
-    for x in scene.across(16):
-        scene.stroke(line((x, scene.height), (x + scene.random.uniform(-25, 25),
-                                              scene.height - scene.random.uniform(30, 85))), STRAW, 7)
+    # The eggs first show at the very top, and stand out against a dark beam.
+    scene.solid(rect(-20, scene.height - 85, scene.width + 20, scene.height + 20), BROWN.dark(0.25))
+    for x in range(110, scene.width, 330):
+        scene.fill(circle(x, scene.height - 50, 7), BROWN.dark(0.55))
     return scene
 
 

@@ -6,7 +6,7 @@ from kit.library import art
 from kit.palette import CORAL, EARTH, LEAF, LIME, MINT, RED, SAND, WHITE
 from kit.picture import BOTTOM, Picture, sprite
 from kit.recipe import recipe
-from kit.runner import HEIGHT, HORIZON, LANES, WIDTH, add_runner, finish_gate, lanes, panel_pair
+from kit.runner import HEIGHT, HORIZON, WIDTH, add_runner, dirt_lanes, finish_gate, panel_pair
 from kit.scenery import land, plants, sky
 from kit.scenery.backdrop import Backdrop
 from kit.shapes import leaf
@@ -30,9 +30,7 @@ def fields():
     land.hills(scene, y + 35, LIME, 12)
     land.ground(scene, y)
     land.fence(scene, y - 14, 70)
-    lanes(scene, SAND.mix(EARTH, 0.25))
-    for bottom, top in LANES:
-        land.pebbles(scene, bottom * HEIGHT + 20, top * HEIGHT - 15, SAND.mix(EARTH, 0.25), 170)
+    dirt_lanes(scene, SAND.mix(EARTH, 0.25))
     plants.flowers(scene, 0.255 * HEIGHT, 0.265 * HEIGHT, 40, 220)
 
     first, second = panel_pair(scene)

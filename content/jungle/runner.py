@@ -4,7 +4,7 @@ from kit.library import art
 from kit.palette import CREAM, EARTH, FOREST, GRASS, LEAF, LIME, MINT, SAND, STRAW, TEAL, WHITE, WOOD, YELLOW
 from kit.picture import BOTTOM, Gradient
 from kit.recipe import recipe
-from kit.runner import HEIGHT, HORIZON, WIDTH, add_runner, finish_gate, lanes, panel_pair, startled
+from kit.runner import HEIGHT, HORIZON, WIDTH, add_runner, dirt_lanes, finish_gate, panel_pair, startled
 from kit.scenery import land, plants, sky
 from kit.scenery.backdrop import Backdrop
 
@@ -17,7 +17,7 @@ def paths():
     plants.trunks(scene, MINT.mix(FOREST, 0.32), 56, 560)
     plants.hedge(scene, y + 15, 60, LEAF.light(0.25))
     land.ground(scene, y, GRASS.mix(LIME, 0.3))
-    lanes(scene, SAND.mix(EARTH, 0.45))
+    dirt_lanes(scene, SAND.mix(EARTH, 0.45))
     plants.grass(scene, 0.25 * HEIGHT, 0.265 * HEIGHT, spacing=170)
     plants.canopy(scene, 120)
 

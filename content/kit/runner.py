@@ -2,6 +2,7 @@
 
 from kit.palette import CREAM, INK, RAINBOW, WHITE, YELLOW
 from kit.picture import Picture
+from kit.scenery import land
 from kit.scenery.backdrop import WIDEST_SCREEN
 from kit.shapes import circle, line, polygon, rect, star
 from kit.xml import fields, tag
@@ -25,6 +26,13 @@ def lanes(scene, colour):
     for bottom, top in LANES:
         strip = rect(scene.left, bottom * HEIGHT, scene.right, top * HEIGHT)
         scene.fill(strip, colour, colour.light(0.4), 10)
+
+
+def dirt_lanes(scene, colour):
+    """Lanes with pebbles, which show the speed."""
+    lanes(scene, colour)
+    for bottom, top in LANES:
+        land.pebbles(scene, bottom * HEIGHT + 20, top * HEIGHT - 15, colour, 170)
 
 
 def panel_pair(scene):

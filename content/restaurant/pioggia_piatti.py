@@ -64,7 +64,7 @@ def shards():
 @recipe
 def page(pack):
     # A plate that has bounced grows as it falls, and must be well off the screen before it is taken away.
-    add_rain(pack, "Restaurant", "piog_piatti", background=scullery(), ground=0.16,
+    add_rain(pack, "Restaurant", "piog_piatti", background=scullery(), ground=0.24,
              mascot=("skin_ESAGONO_Restaurant", "procione"), catcher=umbrella(), grip=(WIDTH / 2, 60),
              outline=[on_dome(angle) for angle in range(0, 181, 30)],
              drops=(plate(RED), plate(BLUE)), radius=PLATE_RADIUS, bounce=0.3,

@@ -19,19 +19,25 @@
 #include "pages/farm/AssociationMuccaColorePage.h"
 #include "pages/farm/AssociationMuccaFormaPage.h"
 #include "pages/farm/AssociationPolliColorePage.h"
+#include "pages/farm/LabirintoCaneFormaPage.h"
+#include "pages/farm/LabirintoCapraFormaPage.h"
 #include "pages/farm/PioggiaUovaPage.h"
 #include "pages/farm/RunnerFarmPage.h"
+#include "pages/jungle/LabirintoFormaJunglePage.h"
 #include "pages/jungle/OrdinamentoCacciaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
-#include "pages/restaurant/AssociationCuocoPage.h"
-#include "pages/restaurant/AssociationLavandinoPage.h"
-#include "pages/restaurant/AssociationLogicaCuocoPage.h"
 #include "pages/puzzles/PuzzlePageLayer.h"
 #include "pages/puzzles/Puzzle_Classic.h"
 #include "pages/puzzles/Puzzle_Tangram.h"
+#include "pages/restaurant/AssociationClientiPage.h"
+#include "pages/restaurant/AssociationCuocoPage.h"
+#include "pages/restaurant/AssociationLavandinoPage.h"
+#include "pages/restaurant/AssociationLogicaCuocoPage.h"
+#include "pages/restaurant/LabirintoColoreRestaurantPage.h"
+#include "pages/restaurant/LabirintoFormaRestaurantPage.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
@@ -60,6 +66,9 @@ std::span<const GameManager::Page> sceneTable() {
       // Restaurant.
       PAGE(kPioggiaPiatti, PioggiaPiattiPage),
       PAGE(kRunnerRestaurant, RunnerRestaurantPage),
+      PAGE(kLabirintoColoreRestaurant, LabirintoColoreRestaurantPage),
+      PAGE(kAssociationClienti, AssociationClientiPage),
+      PAGE(kLabirintoFormaRestaurant, LabirintoFormaRestaurantPage),
 
       // Farm.
       PAGE(kRunnerFarm, RunnerFarmPage),
@@ -75,10 +84,13 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kAssociationCaneColore, AssociationCaneColorePage),
       PAGE(kAssociationCapraColore, AssociationCapraColorePage),
       PAGE(kAssociationPolliColore, AssociationPolliColorePage),
+      PAGE(kLabirintoCaneForma, LabirintoCaneFormaPage),
+      PAGE(kLabirintoCapraForma, LabirintoCapraFormaPage),
 
       // Jungle.
       PAGE(kRunnerJungle, RunnerJunglePage),
       PAGE(kOrdinamentoCaccia, OrdinamentoCacciaPage),
+      PAGE(kLabirintoFormaJungle, LabirintoFormaJunglePage),
 
       // Numbers.
 

@@ -20,6 +20,8 @@ void playTheme(const std::string& theme) {
 
 void playSound(const std::string& file) { PLOVA_AudioEngine::sharedInstance().playEffect(file); }
 
+void playSoundMainButton() { playSound(fmt::format("cunetta_up_{}.mp3", randomBelow(4))); }
+
 std::string oneOfSounds(std::string_view stem, int count) {
   return fmt::format("{}{}.mp3", stem, randomBelow(count) + 1);
 }

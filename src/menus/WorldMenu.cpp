@@ -25,8 +25,6 @@ constexpr std::array kFewFaces{INPUT_WINK,   INPUT_SMILE1, INPUT_SMILE2,   INPUT
 
 GameManager& game() { return GameManager::sharedInstance(); }
 
-void playSoundMainButton() { playSound(fmt::format("cunetta_up_{}.mp3", randomBelow(4))); }
-
 void prepareSequenceAfter(int key) {
   if (GameManager::isSequencePlayOn()) {
     game().createSequenceScenes(key);

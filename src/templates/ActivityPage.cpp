@@ -85,6 +85,10 @@ PLOVA_Balloon* ActivityPage::addCelebration(const Celebration& celebration) {
   return balloon_;
 }
 
+bool ActivityPage::canBeTaken(const Node& object) {
+  return object.getNumberOfRunningActions() == (object.hasAction(kHintTag) ? 1 : 0);
+}
+
 void ActivityPage::startHint() {
   stopActionByTag(kHintTimerTag);
   if (gameEnded_) return;

@@ -32,6 +32,8 @@ class ActivityPage : public PLOVA_PageLayer {
   int getNstep() const { return nstep_; }
   /// True from `eventGameEnded` on.
   bool hasGameEnded() const { return gameEnded_; }
+  /// Whether `object` stands still, or moves only as a hint.
+  static bool canBeTaken(const Node& object);
 
  protected:
   /// Whether an extra-wide screen shows the background whole, between its "_sx" and "_dx" pieces.

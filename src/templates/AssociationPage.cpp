@@ -43,10 +43,6 @@ AssociationObject* AssociationPage::getAssObject(Vec2 world) const {
   return object ? object : objectAt(assObjectListExtra_, world);
 }
 
-bool AssociationPage::canBeTaken(const Node& object) {
-  return object.getNumberOfRunningActions() == (object.hasAction(kHintTag) ? 1 : 0);
-}
-
 AssociationObject* AssociationPage::objectToHint() const {
   std::vector<AssociationObject*> resting;
   for (AssociationObject* object : assObjectListA_) {

@@ -27,8 +27,6 @@ class AssociationPage : public ActivityPage {
   const AssociationObjects& getAssObjectListExtra() const { return assObjectListExtra_; }
   /// What a finger at a point of the window would drag; null if nothing.
   AssociationObject* getAssObject(Vec2 world) const;
-  /// Whether `object` stands still, or moves only as a hint.
-  static bool canBeTaken(const Node& object);
 
   /// The copy under the finger, and the object that it stands for. Null between drags.
   PLOVA_TouchObjectShadow* getcurrentObj() const { return drag_.copy(); }

@@ -1,0 +1,74 @@
+"""Farm 6: the goats' maze. Bales of straw lie on the tractors' tracks and go into the beds dug for them."""
+
+from farm.tractor import wheel
+from kit.library import art
+from kit.maze import HORIZON, add_pairs, add_prize, add_shape_maze, hollow
+from kit.palette import BLUE, CORAL, EARTH, GREY, INK, LIME, MINT, RED, SAND, STONE, STRAW, WOOD, YELLOW
+from kit.picture import Picture
+from kit.recipe import recipe
+from kit.scenery import land, plants, sky
+from kit.scenery.backdrop import Backdrop, add_background
+from kit.shapes import box, circle, line, polygon, rect
+
+BACKGROUND = "for_capre_bg.jpg"
+BALES = dict.fromkeys(["circle", "square", "triangle", "star", "heart", "rhombus"], STRAW)
+DRIVERS = [("capra", WOOD, "carrot"), ("pecora fattoria", STONE.light(0.3), "ear-of-corn"),
+           ("lama", CORAL.mix(SAND, 0.45), "leafy-green")]
+
+
+def field():
+    scene = Backdrop(seed=6)
+    sky.sky(scene, sky.WARM, HORIZON)
+    land.field(scene, HORIZON + 80, height=25)
+    land.ground(scene, HORIZON + 10, LIME)
+    for y in range(40, HORIZON - 80, 150):
+        scene.fill(rect(scene.left, y, scene.right, y + 75), LIME.mix(MINT, 0.3))
+    plants.grass(scene, 10, HORIZON - 80, LIME, 70)
+    scene.stand(land.barn(180), 1500, HORIZON - 10)
+    for x in (620, 780, 1270):
+        scene.stand(land.haystack(90), x, HORIZON - 20)
+    for y in range(880, 100, -220):
+        for x in (scene.left + 400, -130, 110, scene.width + 90, scene.right - 360):
+            scene.stand(art("sunflower", 150), x, y)
+    return scene
+
+
+def bale(p, shape, colour):
+    p.fill(shape, colour, EARTH.dark(0.3))
+    with p.inside(shape):
+        for row, y in enumerate(range(-84, 90, 18)):
+            for x in range(-100 + row % 2 * 25, 100, 50):
+                p.stroke(line((x, y), (x + 28, y + 3)), colour.dark(0.18), 4)
+
+
+def bed(p, shape):
+    p.solid(box(0, 0, 228, 228, 70), EARTH, 5)
+    hollow(p, shape, EARTH)
+
+
+def tyre_tracks(p, paint):
+    for y in (-18, 18):
+        p.stroke(line((-4, y - 7), (4, y), (-4, y + 7)), paint, 5)
+
+
+def tractor(colour):
+    """Faces left. The game shows it 8 skeleton units to the pixel, hanging from its driver's middle."""
+    p = Picture(240, 140)
+    p.solid(rect(22, 80, 32, 132, 4), GREY, 2)
+    p.solid(polygon((6, 26), (216, 26), (216, 108), (186, 108), (172, 82), (76, 82), (68, 98), (6, 98), corner=10),
+            colour, 3)
+    for x in (34, 44, 54):
+        p.stroke(line((x, 66), (x, 86)), INK.alpha(0.35), 4)
+    p.solid(circle(14, 78, 8), YELLOW, 2)
+    return p.put(wheel(42, YELLOW), 184, 42).put(wheel(28, YELLOW), 46, 28)
+
+
+@recipe
+def page(pack):
+    add_background(pack, BACKGROUND, field())
+    pack["for_capre_trattore01.png"] = tractor(RED)
+    pack["for_capre_trattore02.png"] = tractor(BLUE)
+    add_shape_maze(pack, "Farm", 6, BACKGROUND, upside_down=True, first_path_id=4, decorate=tyre_tracks,
+                   pairs=add_pairs(pack, "for_capre", BALES, bale, bed),
+                   cast=[dict(skin=skin, colour=colour, prize=add_prize(pack, "for_capre", prize))
+                         for skin, colour, prize in DRIVERS])

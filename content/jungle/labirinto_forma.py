@@ -1,0 +1,60 @@
+"""Jungle 7: the treasure maze. Jewels lie on the boardwalks and go into the sockets of old stones."""
+
+from kit.library import art
+from kit.maze import HORIZON, add_pairs, add_prize, add_shape_maze, hollow
+from kit.palette import (BLUE, EARTH, FOREST, LEAF, LIME, MINT, ORANGE, PEACH, PINK, PURPLE, RED, SAND, STONE, TEAL,
+                         WHITE, WOOD, YELLOW)
+from kit.picture import BOTTOM, Gradient
+from kit.recipe import recipe
+from kit.scenery import land, plants, sky
+from kit.scenery.backdrop import Backdrop, add_background
+from kit.shapes import box, leaf, line, star
+
+BACKGROUND = "ord_esplora_bg.jpg"
+JEWELS = {"rhombus": TEAL, "hexagon": PURPLE, "triangle": RED, "oval": BLUE, "square": ORANGE, "star": YELLOW,
+          "heart": PINK}
+EXPLORERS = [("scimmia", WOOD.light(0.2), "crown"), ("tigre", SAND, "trophy"), ("koala", PEACH, "ring")]
+
+
+def clearing():
+    scene = Backdrop(seed=7)
+    ground = LIME.mix(LEAF, 0.4)
+    sky.sky(scene, Gradient(MINT.mix(TEAL, 0.2), MINT), HORIZON)
+    plants.trunks(scene, EARTH, 70, 330)
+    land.ground(scene, HORIZON, ground)
+    plants.grass(scene, 10, HORIZON - 80, ground, 60)
+    for x in scene.across(130):
+        growth = scene.random.choice((plants.fern, plants.leafy_plant))
+        scene.put(growth(scene.random.uniform(130, 190), FOREST), x, HORIZON - 25, BOTTOM)
+    for x in scene.across(330):
+        scene.put(art("hibiscus", 60), x, HORIZON + 20)
+    for x in (scene.left + 300, scene.right - 260):
+        scene.stand(plants.palm(520), x, 600).stand(plants.leafy_plant(260, FOREST), x + 20, 120)
+    scene.stand(plants.palm(330), 70, 720).stand(art("moai", 190), 110, 440)
+    scene.stand(plants.leafy_plant(190, FOREST), 90, 170).put(art("hibiscus", 80), 130, 200)
+    return scene
+
+
+def jewel(p, shape, colour):
+    p.fill(shape, colour.dark(0.1), WHITE, 5).solid(shape.scaled(0.62), colour.light(0.3), 3)
+    p.fill(star(-14, 12, 20, 4, 0.3), WHITE)
+
+
+def stone(p, shape):
+    p.solid(box(0, 0, 226, 226, 40), STONE, 5)
+    for angle in (20, 75):
+        p.fill(leaf(-112, -112, 56, 22, angle), LIME)
+    hollow(p, shape, STONE)
+
+
+def boards(p, paint):
+    p.stroke(line((0, -32), (0, 32)), paint, 3)
+
+
+@recipe
+def page(pack):
+    add_background(pack, BACKGROUND, clearing())
+    add_shape_maze(pack, "Jungle", 7, BACKGROUND, mirrored=True, first_path_id=7, decorate=boards,
+                   pairs=add_pairs(pack, "ord_esplora", JEWELS, jewel, stone),
+                   cast=[dict(skin=skin, colour=colour, prize=add_prize(pack, "ord_esplora", prize))
+                         for skin, colour, prize in EXPLORERS])

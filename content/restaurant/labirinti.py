@@ -1,0 +1,119 @@
+"""The restaurant's mazes. In 1 the guests eat the food of their bibs' colour; in 7 biscuits go into their tins."""
+
+from kit.library import art, sticker
+from kit.maze import BLOCK, HORIZON, PRIZE, Level, add_maze, add_pairs, add_prize, add_shape_maze, hollow
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, GREEN, GREY, LILAC, MINT, ORANGE, PEACH, PINK, PURPLE, RED, SKY,
+                         WHITE, WOOD, YELLOW)
+from kit.picture import Picture
+from kit.recipe import recipe
+from kit.scenery import indoor
+from kit.scenery.backdrop import Backdrop, add_background
+from kit.shapes import box, circle, curve, heart, line, polar, polygon, rect
+
+FOODS = {"strawberry": RED, "tangerine": ORANGE, "banana": YELLOW, "broccoli": GREEN, "blueberries": BLUE,
+         "grapes": PURPLE}
+COLOUR_LEVELS = [
+    Level(0, [(2, 2, "RRR")]),
+    Level(1, [(1, 2, "RRRR"), (5, 0, "LLLL")]),
+    Level(1, [(1, 3, "DDRD"), (5, 0, "UULU")]),
+    Level(2, [(0, 2, "RURRD"), (6, 1, "LDLLL")]),
+    Level(2, [(1, 1, "RRRUR"), (2, 3, "RDDDR")]),
+    Level(3, [(0, 3, "DDRD"), (2, 3, "RDDD"), (6, 0, "LUUR")]),
+    Level(3, [(0, 2, "RURR"), (6, 3, "LDLL"), (1, 0, "RRRUR")]),
+]
+
+ICINGS = {"circle": PINK, "star": YELLOW, "heart": RED, "square": BROWN, "triangle": MINT, "hexagon": LILAC}
+BAKERS = [("topo", PINK.light(0.2), "birthday-cake"), ("maiale variant", SKY, "shortcake"),
+          ("volpe", YELLOW.light(0.2), "pie")]
+
+
+def dining_room():
+    """Pale, so that only the paths, the food and the bibs have colour."""
+    scene = Backdrop(seed=1)
+    indoor.wall(scene, PEACH)
+    indoor.floor(scene, HORIZON, CREAM, CREAM.mix(PEACH, 0.35))
+    indoor.bunting(scene, scene.height - 10)
+    for y in (700, 250):
+        for x in (scene.left + 340, scene.right - 340):
+            scene.stand(indoor.table(210), x, y).put(art("teapot", 100), x, y + 235)
+        scene.stand(art("potted-plant", 190), 100, y)
+    return scene
+
+
+def bib(colour):
+    """The game shows it 5 skeleton units to the pixel, with its middle on the chest."""
+    p = Picture(200, 150)
+    with p.frame(*p.centre):
+        p.stroke(curve((-94, 30), (-50, 10), (0, 4), (50, 10), (94, 30)), colour, 9)
+        p.solid(polygon((-74, 12), (0, 2), (74, 12), (58, -70), (-58, -70), corner=16), colour, 4)
+        p.fill(heart(0, -34, 17), WHITE)
+    return p
+
+
+def dots(p, paint):
+    p.fill(circle(0, -24, 3) + circle(0, 24, 3), paint)
+
+
+@recipe
+def colours(pack):
+    background = "lab_colore_bg.jpg"
+    add_background(pack, background, dining_room())
+    meals = []
+    for name, colour in FOODS.items():
+        meal = dict(imgA=f"lab_colore_{name}.png", imgB=f"lab_colore_{name}_bavaglio.png",
+                    imgPremio=f"lab_colore_{name}_premio.png", colorPercorso=colour.light(0.35).hex)
+        pack[meal["imgA"]] = sticker(name, BLOCK + 20)
+        pack[meal["imgB"]] = bib(colour)
+        pack[meal["imgPremio"]] = sticker("wrapped-gift", PRIZE, colour)
+        meals.append(meal)
+
+    def objects(level):
+        """Neighbours in the rainbow meet only in the last level."""
+        return meals if level.diff == 3 else meals[pack.random.randrange(2)::2]
+
+    add_maze(pack, "Restaurant", 1, background, mode="colore", levels=COLOUR_LEVELS, objects=objects,
+             cast=[dict(skin=skin) for skin in ("coniglio bianco", "cane variant", "topo")],
+             first_path_id=10, decorate=dots)
+
+
+def baking_table():
+    scene = Backdrop(seed=7)
+    indoor.wall(scene, MINT)
+    indoor.tiles(scene, HORIZON, scene.height, size=70)
+    scene.fill(rect(scene.left, 0, scene.right, HORIZON + 20), WOOD.light(0.5))
+    for y in range(110, HORIZON, 212):
+        scene.stroke(line((scene.left, y), (scene.right, y)), WOOD.light(0.3), 5)
+    for x, y in scene.scatter(40, 20, HORIZON - 40):
+        scene.fill(circle(x, y, scene.random.uniform(4, 11)), WHITE.alpha(0.55))
+    for x, name in zip(range(520, 1900, 330), ("honey-pot", "butter", "glass-of-milk", "bowl-with-spoon", "jar")):
+        scene.stand(art(name, 110), x, HORIZON - 25)
+    for x, y, name in ((110, 760, "egg"), (100, 520, "chocolate-bar"), (110, 270, "cherries"),
+                       (-280, 620, "teapot"), (scene.width + 280, 620, "bread")):
+        scene.stand(art(name, 130 if 0 < x < scene.width else 280), x, y)
+    return scene
+
+
+def biscuit(p, shape, icing):
+    p.solid(shape, WOOD).fill(shape.scaled(0.76), icing)
+    for angle in range(18, 360, 72):
+        p.fill(circle(*polar(0, 0, 24, angle), 5), WHITE)
+
+
+def tin(p, shape):
+    p.solid(box(0, 0, 226, 226, 30), GREY.light(0.4), 5).stroke(box(0, 0, 206, 206, 22), CORAL, 4)
+    hollow(p, shape, GREY)
+
+
+def stitches(p, paint):
+    for y in (-26, 26):
+        p.stroke(line((-5, y), (5, y)), paint, 3)
+
+
+@recipe
+def shapes(pack):
+    background = "lab_forma_bg.jpg"
+    add_background(pack, background, baking_table())
+    add_shape_maze(pack, "Restaurant", 7, background, mirrored=True, upside_down=True, first_path_id=13,
+                   decorate=stitches, pairs=add_pairs(pack, "lab_forma", ICINGS, biscuit, tin),
+                   cast=[dict(skin=skin, colour=colour, prize=add_prize(pack, "lab_forma", prize))
+                         for skin, colour, prize in BAKERS])

@@ -7,8 +7,8 @@ from kit.scenery.places import (beach, farm, forest, jungle, lake, meadow, night
 from puzzles import figures
 from puzzles.compositions import Jigsaw, Stickers
 from puzzles.figures import Tangram
-from puzzles.settings import (breakfast, deep_sea, desert, funfair, garden, market, moon, open_sea, orchard, pack_ice,
-                              party, pizzeria, pond, rainbow, reef, river, waterhole)
+from puzzles.settings import (avenue, breakfast, deep_sea, desert, funfair, garden, market, moon, open_sea, orchard,
+                              pack_ice, party, pizzeria, pond, rainbow, reef, river, waterhole)
 
 
 def _numbered(world, first, *games):
@@ -22,7 +22,7 @@ JIGSAWS = _numbered(
     Jigsaw(2, 2, party, "teddy-bear", "wrapped-gift cupcake", ""),
     Jigsaw(2, 2, street, "fire-engine", "cat poodle", "helicopter bird"),
     Jigsaw(3, 2, meadow, "locomotive", "ewe rabbit", "kite balloon"),
-    Jigsaw(3, 2, snow, "snowman", "sled penguin", "bird owl"),
+    Jigsaw(3, 2, snow, "snowman", "sled penguin", "bird snowflake"),
     Jigsaw(3, 2, playroom, "cat", "yarn mouse", ""),
     Jigsaw(4, 2, prehistory, "sauropod", "t-rex turtle", "butterfly parrot"),
     Jigsaw(3, 3, moon, "rocket", "flying-saucer alien-monster", "ringed-planet globe-showing-europe-africa"),
@@ -68,7 +68,7 @@ STICKERS = _numbered(
     "PuzzleColors", 13,
     Stickers(playroom, "locomotive soccer-ball", "teddy-bear drum"),
     Stickers(meadow, "kick-scooter dog", "playground-slide", "kite"),
-    Stickers(street, "automobile motor-scooter", "bus fire-engine", "helicopter"),
+    Stickers(avenue, "automobile motor-scooter", "bus fire-engine", "helicopter"),
     Stickers(beach, "bucket crab spiral-shell", "umbrella-on-ground", "kite"),
     Stickers(snow, "sled penguin rabbit", "snowman deer", "bird"),
     Stickers(prehistory, "turtle crocodile nest-with-eggs", "sauropod t-rex mammoth"),
@@ -77,7 +77,7 @@ STICKERS = _numbered(
     Stickers(night, "hedgehog fire raccoon", "tent owl", "bat glowing-star"),
     Stickers(funfair, "popcorn seal poodle", "carousel-horse elephant", "balloon parachute dove"),
     Stickers(rainbow, "crown mushroom swan", "dragon castle horse", "butterfly magic-wand"),
-    Stickers(street, "racing-car bicycle police-car", "ambulance tractor delivery-truck",
+    Stickers(avenue, "racing-car bicycle police-car", "ambulance tractor delivery-truck",
              "small-airplane parachute helicopter"),
 ) | _numbered(
     "Tasselo", 49,

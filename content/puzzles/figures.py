@@ -28,13 +28,17 @@ class Figure(NamedTuple):
         size = [2 * round(extent * unit / 2 + MARGIN) for extent in (right - left, top - bottom)]
         return shapes, size, (MARGIN - left * unit, MARGIN - bottom * unit, unit)
 
+    @property
+    def size(self):
+        return self._frame()[1]
+
     def outlines(self):
         """The pieces' outlines in the pixels of the figure's pictures."""
         shapes, _, (x, y, unit) = self._frame()
         return [shape.scaled(unit).moved(x, y) for shape in shapes]
 
     def _painted(self, paint):
-        picture = Picture(*self._frame()[1])
+        picture = Picture(*self.size)
         for (colour, _), shape in zip(self.pieces, self.outlines()):
             picture.fill(shape, paint(colour), paint(colour), 0.5)
         return picture
@@ -69,6 +73,12 @@ class Tangram(NamedTuple):
 
     def scene(self, seed):
         return self.setting(*SCENE_SIZE, seed, 0.36)
+
+    def pieces(self):
+        """With their places on the scene."""
+        width, height = self.figure.size
+        return [piece.moved(self.centre[0] - width // 2, self.centre[1] - height // 2)
+                for piece in self.figure.loose_pieces()]
 
     def picture(self, seed):
         x = self.centre[0]

@@ -2,7 +2,7 @@
 
 from kit.association import association
 from kit.cutting import board, cut, jigsaw
-from kit.palette import WOOD
+from kit.palette import INK, WOOD
 from kit.picture import Picture
 from kit.pieces import add_pieces
 from kit.recipe import recipe
@@ -32,5 +32,6 @@ def puzzle(pack, world_and_key):
     pack[f"puzzle_sagoma_{world}_{key}.png"] = outline = framed(board(picture, shapes))
     with association(pack, world, key, BACKGROUNDS[world][(key - 1) % 4]) as game:
         game.item_places((LEFT, BOTTOM + outline.height))
-        pieces = [piece.moved(LEFT + FRAME, BOTTOM + FRAME) for piece in cut(picture, shapes, width=3)]
+        # A dark rim, because loose pieces often lie on the pale board.
+        pieces = [piece.moved(LEFT + FRAME, BOTTOM + FRAME) for piece in cut(picture, shapes, INK.alpha(0.75))]
         add_pieces(game, f"puzzle_pezzo_{world}_{key}", pieces)

@@ -94,6 +94,12 @@ def funfair(b, y, u):
     indoor.bunting(b, b.height - 20 * u)
 
 
+@_on(places.street)
+def avenue(b, y, u):
+    """Wide enough for two rows of traffic."""
+    land.road(b, 12 * u, y - 45 * u)
+
+
 @_on(places.jungle)
 def river(b, y, u):
     water.pond(b, b.width * 0.46, y * 0.25, b.width * 0.8, y * 0.62, WATER.mix(TEAL, 0.3))

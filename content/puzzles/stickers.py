@@ -36,8 +36,7 @@ def stickers(pack, world_and_key):
 def tangram(pack, key):
     puzzle = TANGRAMS["Tasselo", key]
     add_background(pack, f"tangram_TZ1_bg_{key}.jpg", puzzle.scene(seed_of("Tasselo", key)))
-    pack[f"tangram_TZ1_base_{key}.png"] = base = puzzle.figure.base()
+    pack[f"tangram_TZ1_base_{key}.png"] = puzzle.figure.base()
     pack[f"tangram_TZ1_fig_{key}.png"] = puzzle.figure.finished()
-    corner = puzzle.centre[0] - base.width // 2, puzzle.centre[1] - base.height // 2
     with association(pack, "Tasselo", key, f"tangram_TZ1_bg_{key}.jpg") as game:
-        add_pieces(game, f"tangram_TZ1_pezzo_{key}", [piece.moved(*corner) for piece in puzzle.figure.loose_pieces()])
+        add_pieces(game, f"tangram_TZ1_pezzo_{key}", puzzle.pieces())

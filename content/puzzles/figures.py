@@ -54,7 +54,7 @@ class Figure(NamedTuple):
 
     def base(self):
         """Grey, with just enough of each piece's colour to tell apart two of one shape."""
-        picture = self._painted(lambda colour: GREY.mix(colour, 0.2))
+        picture = self._painted(lambda colour: GREY.mix(colour, 0.28))
         for shape in self.outlines():
             picture.stroke(shape, WHITE.alpha(0.7), 4)
         return self._on_white(picture)

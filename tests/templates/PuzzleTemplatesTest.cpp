@@ -28,11 +28,12 @@ class Puzzle {
     }
     for (int id = 0; int count : counts)
       steps += fmt::format(R"(<step id="{}" nslot="{}" posFixedB="true"/>)", ++id, count);
-    game.addFixture("associationData_Test.xml",
-                    fmt::format(R"(<data><key id="1"><objects type="A">{0}</objects><objects type="B">{0}</objects>
+    game.addFixture(
+        "associationData_Test.xml",
+        fmt::format(R"(<data><key id="1"><objects type="A">{0}</objects><objects type="B">{0}</objects>
                       <positions type="A"><position posX="500" posY="1000"/></positions>
                       <positions type="B">{1}</positions><steps>{2}</steps></key></data>)",
-                                objects, corners, steps));
+                    objects, corners, steps));
     GameManager::sharedInstance().setGameName("Test");
     GameManager::sharedInstance().setKey(1);
     return *game.show(create<Page>());
@@ -87,7 +88,9 @@ TEST_F(Jigsaw, PiecesLargerThanTheScreenStillStartTheRound) {
 
 TEST_F(Jigsaw, LoosePiecesVanishDuringADragAndSlotsShowOnceFilled) {
   auto& page = open<AssociationPuzzleClassicPage>({3});
-  const auto opacityIs = [](int opacity) { return Each(Truly([=](const Node* piece) { return piece->getOpacity() == opacity; })); };
+  const auto opacityIs = [](int opacity) {
+    return Each(Truly([=](const Node* piece) { return piece->getOpacity() == opacity; }));
+  };
   const auto slotsShown = [&] { return std::ranges::count_if(page.getAssObjectListB(), &Node::isVisible); };
 
   const Pair wrong = waitForWrongPair(game, page);
@@ -157,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, StickerTray,
                          Values(TrayCase{"Wide", {1280, 720}, {400, 200}, 0.85f * 200, 100},
                                 TrayCase{"Square", {1280, 720}, {400, 400}, 0.18f * 720, 100},
                                 TrayCase{"SmallKeepsTheBackgroundsScale", {1280, 720}, {80, 40}, 50, 100},
-                                TrayCase{"ExtraWideScreen", {1560, 720}, {400, 200}, 0.75f * 260, 0.55f * 260}),
+                                TrayCase{
+                                    "ExtraWideScreen", {1560, 720}, {400, 200}, 0.75f * 260, 0.55f * 260}),
                          [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -16,6 +16,9 @@ constexpr double kLongestOuting = 2;
 /// Players press with finger 0.
 constexpr int kFirstFinger = 1;
 
+/// A page that is leaving builds the next one from the world and the key, which must not change meanwhile.
+bool isLeaving(const Game& game) { return game.page() && game.page()->isLeaving(); }
+
 }  // namespace
 
 std::string Monkey::maul(const Screen& screen, double seconds) {
@@ -25,7 +28,7 @@ std::string Monkey::maul(const Screen& screen, double seconds) {
     act();
     if (game_.isShowing(screen.sceneType)) {
       lastThere = game_.seconds();
-    } else if (game_.seconds() - lastThere > kLongestOuting) {
+    } else if (game_.seconds() - lastThere > kLongestOuting && !isLeaving(game_)) {
       game_.enter(screen.world, screen.key);
       lastThere = game_.seconds();
     }

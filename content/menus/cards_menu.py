@@ -6,7 +6,7 @@ from kit.library import art
 from kit.palette import GREEN, ORANGE, PINK, PURPLE, RAINBOW, WHITE
 from kit.recipe import recipe
 from kit.scenery import indoor, places
-from kit.shapes import blob, drop, polar, star
+from kit.shapes import blob, circle, polar, star
 from kit.text import title
 from menus.layout import button_file, row, stand_mascots
 
@@ -27,8 +27,8 @@ def _splash(card, x, y, colour):
     card.fill(blob(*(polar(x, y, (105, 66, 92, 70)[i % 4], i * 22.5 + x) for i in range(16))), colour)
 
 
-def _drop(card, x, y, colour):
-    card.fill(drop(x, y + 18, 118), colour, WHITE, 4)
+def _pool(card, x, y, colour):
+    card.fill(circle(x, y, 86) + circle(x + 70, y + 85, 13) + circle(x - 62, y + 92, 8), colour)
 
 
 # The heading, its colour, the pictures beside it, and the mark behind each mascot.
@@ -36,7 +36,7 @@ CARDS = {
     1: ("Puzzles", GREEN, ("puzzle-piece", "framed-picture"), _piece),
     2: ("Stickers", PINK, ("glowing-star", "butterfly"), _sticker),
     3: ("Painting", ORANGE, ("artist-palette", "paintbrush"), _splash),
-    4: ("Colouring", PURPLE, ("bucket", "rainbow"), _drop),
+    4: ("Colouring", PURPLE, ("bucket", "rainbow"), _pool),
 }
 
 

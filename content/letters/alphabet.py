@@ -13,14 +13,14 @@ VOICE_OF = {"ru": "en", "zh": "en", "ja": "en"}
 _NAMED = {"en": {"A": "[['eI]]"}, "fr": {"Y": "i grec"}, "es": {"Y": "i griega"}, "pt": {"E": "[['E]]"}}
 
 # In the synthesiser's phonemes.
-_SOUNDS = dict(zip(ascii_uppercase, "a b@ k@ d@ e f: g@ h@ i j@ k@ l: m: n: o p@ k@ r@ s: t@ u v: w@ ks j@ z:".split()))
+_SOUNDS = dict(zip(ascii_uppercase, "a b@ k@ d@ e f: g@ h@ i j@ k@ l@ m@ n@ o p@ k@ r@ s: t@ u v@ w@ ks j@ z@".split()))
 _OWN_SOUNDS = {
     "en": {"A": "a", "E": "E", "I": "I", "J": "dZ@", "O": "0", "Q": "kw@", "U": "V"},
-    "fr": {"E": "@", "J": "Z:", "U": "y", "Y": "i"},
+    "fr": {"E": "@", "J": "Z@", "U": "y", "Y": "i"},
     "it": {"J": "dZ@", "Q": "kw@", "Y": "i", "Z": "dz@"},
     "de": {"Q": "kv@", "V": "f:", "W": "v@", "Z": "ts"},
     "es": {"J": "x:", "V": "b@", "Z": "T:"},
-    "pt": {"J": "Z:", "X": "S:", "Y": "i"},
+    "pt": {"J": "Z@", "X": "S:", "Y": "i"},
 }
 
 

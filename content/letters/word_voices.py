@@ -1,11 +1,13 @@
 """Every word of the dictionary, spoken."""
 
 from kit.recipe import recipe
-from kit.sound.voice import LANGUAGES, say
+from kit.sound.voice import LANGUAGES, say_each
 from letters.vocabulary import words_of
 
 
 @recipe(each=LANGUAGES)
 def words(pack, language):
-    for word in words_of(language):
-        pack[f"{word.key}_{language}.mp3"] = say(word.spoken, word.voice)
+    for voice in sorted({language, "en"}):
+        spoken = [word for word in words_of(language) if word.voice == voice]
+        for word, sound in zip(spoken, say_each([word.spoken for word in spoken], voice)):
+            pack[f"{word.key}_{language}.mp3"] = sound

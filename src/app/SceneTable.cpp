@@ -41,6 +41,8 @@
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
+#include "pages/abc/Iniziale4Page.h"
+#include "pages/numbers/ContaFocaPage.h"
 
 namespace fennimo {
 
@@ -93,12 +95,14 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLabirintoFormaJungle, LabirintoFormaJunglePage),
 
       // Numbers.
+      PAGE(kContaFoca, ContaFocaPage),
 
       // Savanna.
 
       // Dinosaurs.
 
       // Letters.
+      PAGE(kIniziale4, Iniziale4Page),
 
       // Puzzles.
       PAGE(kStickerPuzzle, AssociationPuzzleStickerPage),

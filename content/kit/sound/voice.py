@@ -2,6 +2,7 @@
 
 import re
 import subprocess
+from html import escape
 
 import numpy as np
 
@@ -15,21 +16,32 @@ LANGUAGES = tuple(_VOICES)
 _MOODS = {"calm": (135, 58), "excited": (150, 82), "slow": (100, 58)}
 _RATE = 22050
 _HEADER = 44
+_SILENCE = 65
+_LONG_PAUSE = 1.2 * _RATE
 
 
 def say(words, language, mood="calm", pitch=None):
     """The words, trimmed of silence. Japanese must be kana; Chinese may be characters or pinyin with tone
     digits; [[double brackets]] hold the synthesiser's phonemes."""
-    if language == "ja" and re.search("[\u4e00-\u9fff]", str(words)):
-        raise ValueError(f"write '{words}' in kana: the synthesiser cannot read kanji")
+    return say_each([words], language, mood, pitch)[0]
+
+
+def say_each(texts, language, mood="calm", pitch=None):
+    """`say` for many texts, far faster: starting the synthesiser costs more than ten words do. It reads them
+    all in one go, and the recording is cut at the long pauses between them."""
+    texts = [str(text) for text in texts]
+    if language == "ja" and (kanji := re.search("[\u4e00-\u9fff]+", "".join(texts))):
+        raise ValueError(f"write '{kanji[0]}' in kana: the synthesiser cannot read kanji")
     speed, usual_pitch = _MOODS[mood]
-    wave = subprocess.run(["espeak-ng", "--stdout", "-z", "-b", "1", "-v", f"{_VOICES[language]}+f3", "-a",
-                           "70",
-                           "-s", str(speed), "-p", str(usual_pitch if pitch is None else pitch)],
-                          input=str(words).encode(), stdout=subprocess.PIPE, check=True).stdout
-    samples = np.frombuffer(wave[_HEADER:], "<i2") / 32768
-    heard = np.flatnonzero(np.abs(samples) > 0.002)
-    if not heard.size:
-        raise ValueError(f"'{words}' is silent in '{language}'")
-    spoken = Sound(samples[heard[0]:heard[-1] + 1], _RATE).faded(0.002, 0.01)
-    return Sound(np.pad(spoken.samples, _RATE // 50), _RATE, volume=1.3)
+    script = ' \n\n<break time="2s"/> '.join(escape(text, quote=False) for text in texts)
+    wave = subprocess.run(["espeak-ng", "--stdin", "--stdout", "-m", "-z", "-b", "1", "-a", "70",
+                           "-v", f"{_VOICES[language]}+f3", "-s", str(speed),
+                           "-p", str(usual_pitch if pitch is None else pitch)],
+                          input=f"{script} \n".encode(), stdout=subprocess.PIPE, check=True).stdout
+    samples = np.frombuffer(wave[_HEADER:], "<i2")
+    heard = np.flatnonzero(np.abs(samples) > _SILENCE)
+    runs = np.split(heard, np.flatnonzero(np.diff(heard) > _LONG_PAUSE) + 1) if heard.size else []
+    if len(runs) != len(texts):
+        raise ValueError(f"one of {texts} is silent in '{language}', or has a long pause")
+    spoken = (Sound(samples[run[0]:run[-1] + 1] / 32768, _RATE).faded(0.002, 0.01) for run in runs)
+    return [Sound(np.pad(sound.samples, _RATE // 50), _RATE, volume=1.3) for sound in spoken]

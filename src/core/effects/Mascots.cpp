@@ -12,6 +12,10 @@ RefPtr<BruminoObject> makeMascot(const std::string& skeletonFile, const std::str
 
 BruminoObject* addMascot(Node& parent, const MascotPlacement& placement) {
   const auto mascot = makeMascot(placement.skeleton + ".skel", placement.skeleton + ".atlas", placement.skin);
+  return placeMascot(parent, mascot, placement);
+}
+
+BruminoObject* placeMascot(Node& parent, BruminoObject* mascot, const MascotPlacement& placement) {
   mascot->setScale(placement.scale);
   mascot->setPosition(parent.getContentSize().at(placement.at));
   mascot->setMirrored(placement.mirrored);

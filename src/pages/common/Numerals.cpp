@@ -1,0 +1,19 @@
+#include "pages/common/Numerals.h"
+
+#include "PLOVA/host/Localization.h"
+
+namespace fennimo {
+
+std::string numberVoice(int number, NumberVoice form) {
+  constexpr const char* kEndings[] = {"", "_EUF", "_MUS"};
+  return addLocalizedAudioSuffix(fmt::format("NUM_{}{}", number, kEndings[static_cast<int>(form)]), "mp3");
+}
+
+PLOVA_LabelTTF* addNumberLabel(Node& parent, int number, Vec2 position, float size, Color colour) {
+  const auto label = create<PLOVA_LabelTTF>(std::to_string(number), kSplatch, size, true);
+  label->setColor(colour);
+  label->setPosition(position);
+  return parent.addChild(label);
+}
+
+}  // namespace fennimo

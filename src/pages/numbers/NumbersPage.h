@@ -1,0 +1,23 @@
+#pragma once
+
+#include "pages/common/Numerals.h"
+#include "templates/CounterPage.h"
+#include "templates/WithMascot.h"
+
+namespace fennimo {
+
+/// The frame of the numbers world's counting games. Their props are children of the page, so that they can
+/// follow a finger, but are laid out in the background's pixels and have its scale.
+class NumbersPage : public WithMascot<CounterPage> {
+ protected:
+  /// A point of the background, in window pixels.
+  Vec2 toScreen(Vec2 point) const { return getSfondo()->convertToWorldSpace(point); }
+  /// Adds a picture to the page, at the background's scale and a point of the window. Never null.
+  Sprite* addScenery(const std::string& file, Vec2 position, int z = 0, Vec2 anchor = {0.5f, 0.5f});
+
+  /// A random number of the round's range, held to what the page can show. A range whose end is below its
+  /// start means its start.
+  int drawTarget(int lowest, int highest) const;
+};
+
+}  // namespace fennimo

@@ -13,6 +13,7 @@
 #include "menus/mainRestaurantPageLayer.h"
 #include "menus/mainSavanaPageLayer.h"
 #include "menus/mainTasseloPageLayer_Fennimo.h"
+#include "pages/abc/Iniziale4Page.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -26,6 +27,7 @@
 #include "pages/jungle/LabirintoFormaJunglePage.h"
 #include "pages/jungle/OrdinamentoCacciaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
+#include "pages/numbers/ContaFocaPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
@@ -38,11 +40,12 @@
 #include "pages/restaurant/AssociationLogicaCuocoPage.h"
 #include "pages/restaurant/LabirintoColoreRestaurantPage.h"
 #include "pages/restaurant/LabirintoFormaRestaurantPage.h"
+#include "pages/restaurant/AssociationCuocoPage.h"
+#include "pages/restaurant/AssociationLavandinoPage.h"
+#include "pages/restaurant/AssociationLogicaCuocoPage.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
-#include "pages/abc/Iniziale4Page.h"
-#include "pages/numbers/ContaFocaPage.h"
 
 namespace fennimo {
 

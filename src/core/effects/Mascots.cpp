@@ -15,7 +15,8 @@ BruminoObject* addMascot(Node& parent, const MascotPlacement& placement) {
   return placeMascot(parent, mascot, placement);
 }
 
-BruminoObject* placeMascot(Node& parent, BruminoObject* mascot, const MascotPlacement& placement) {
+BruminoObject* placeMascot(Node& parent, const RefPtr<BruminoObject>& mascot,
+                           const MascotPlacement& placement) {
   mascot->setScale(placement.scale);
   mascot->setPosition(parent.getContentSize().at(placement.at));
   mascot->setMirrored(placement.mirrored);

@@ -23,7 +23,8 @@ RefPtr<BruminoObject> makeMascot(const std::string& skeletonFile, const std::str
 /// Adds a mascot from `makeMascot` to `parent` and returns it.
 BruminoObject* addMascot(Node& parent, const MascotPlacement& placement);
 /// The same for a mascot that is dressed already.
-BruminoObject* placeMascot(Node& parent, BruminoObject* mascot, const MascotPlacement& placement);
+BruminoObject* placeMascot(Node& parent, const RefPtr<BruminoObject>& mascot,
+                           const MascotPlacement& placement);
 
 /// Queues one of the mascot's happy faces.
 void cheer(BruminoObject& mascot);

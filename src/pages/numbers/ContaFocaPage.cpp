@@ -278,7 +278,8 @@ void ContaFocaPage::endStep() {
     const float x = penguin->getPositionX() + randomBetween(-0.25f, 0.25f) * screen.width;
     penguin->runAction(sequence(delay(1 + (count() - 1) / 10.f), soundEffect("Pinguino_Boing.mp3"),
                                 callWithNode([](Node& jumper) { jumper.setLocalZOrder(22); }),
-                                jumpTo(1, {x, -0.1f * screen.height}, 0.45f * screen.height, 1), removeSelf()));
+                                jumpTo(1, {x, -0.1f * screen.height}, 0.45f * screen.height, 1),
+                                removeSelf()));
   }
   for (const auto& penguin : waiting_)
     penguin->runAction(sequence(delay(1.5f), easeIn(moveTo(1, queueEntrance()), 1)));
@@ -291,8 +292,8 @@ void ContaFocaPage::eventGameEnded() {
   driveMulettoIn();
   for (int i = 0; i < kQueueLength; ++i) {
     const Vec2 place{queuePlace(kQueueLength - 1 - i).x, waiting_[i]->getPositionY()};
-    waiting_[i]->runAction(
-        sequence(delay(2.5f), repeat(sequence(delay((i + 1) / 10.f), jumpTo(0.25f, place, hopHeight(), 1)), 25)));
+    waiting_[i]->runAction(sequence(
+        delay(2.5f), repeat(sequence(delay((i + 1) / 10.f), jumpTo(0.25f, place, hopHeight(), 1)), 25)));
   }
 }
 

@@ -11,7 +11,8 @@ from kit.shapes import box, circle, ellipse, line
 BACKGROUND = "for_cani_bg.jpg"
 BRICKS = {"circle": RED, "square": BLUE, "triangle": GREEN, "star": YELLOW, "heart": PINK, "rhombus": PURPLE,
           "rectangle": ORANGE}
-DOGS = [("border collie", SAND, "bone"), ("cane fattoria", PEACH, "meat-on-bone"), ("bulldog", CREAM, "softball")]
+DOGS = [("border collie", SAND, "bone"), ("cane fattoria", PEACH, "meat-on-bone"),
+        ("bulldog", CREAM, "softball")]
 
 
 def garden():

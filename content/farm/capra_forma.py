@@ -55,8 +55,8 @@ def tractor(colour):
     """Faces left. The game shows it 8 skeleton units to the pixel, hanging from its driver's middle."""
     p = Picture(240, 140)
     p.solid(rect(22, 80, 32, 132, 4), GREY, 2)
-    p.solid(polygon((6, 26), (216, 26), (216, 108), (186, 108), (172, 82), (76, 82), (68, 98), (6, 98), corner=10),
-            colour, 3)
+    body = (6, 26), (216, 26), (216, 108), (186, 108), (172, 82), (76, 82), (68, 98), (6, 98)
+    p.solid(polygon(*body, corner=10), colour, 3)
     for x in (34, 44, 54):
         p.stroke(line((x, 66), (x, 86)), INK.alpha(0.35), 4)
     p.solid(circle(14, 78, 8), YELLOW, 2)

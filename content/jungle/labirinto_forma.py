@@ -2,8 +2,8 @@
 
 from kit.library import art
 from kit.maze import HORIZON, add_pairs, add_prize, add_shape_maze, hollow
-from kit.palette import (BLUE, EARTH, FOREST, LEAF, LIME, MINT, ORANGE, PEACH, PINK, PURPLE, RED, SAND, STONE, TEAL,
-                         WHITE, WOOD, YELLOW)
+from kit.palette import (BLUE, EARTH, FOREST, LEAF, LIME, MINT, ORANGE, PEACH, PINK, PURPLE, RED, SAND,
+                         STONE, TEAL, WHITE, WOOD, YELLOW)
 from kit.picture import BOTTOM, Gradient
 from kit.recipe import recipe
 from kit.scenery import land, plants, sky

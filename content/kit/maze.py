@@ -32,8 +32,8 @@ class Level(NamedTuple):
         def cell(column, row):
             return COLUMNS - 1 - column if mirrored else column, ROWS - 1 - row if upside_down else row
 
-        return Level(self.diff, [(*cell(column, row), way.translate(moves)) for column, row, way in self.routes],
-                     [cell(*place) for place in self.target_cells])
+        routes = [(*cell(column, row), way.translate(moves)) for column, row, way in self.routes]
+        return Level(self.diff, routes, [cell(*place) for place in self.target_cells])
 
 
 SHAPE_LEVELS = [
@@ -43,7 +43,8 @@ SHAPE_LEVELS = [
     Level(2, [(0, 3, "RRDR"), (0, 1, "RDRR")], [(5, 1), (6, 1), (5, 2), (6, 2)]),
     Level(2, [(0, 0, "UURU"), (6, 3, "DDLD")], [(3, 0), (3, 1), (3, 2), (3, 3)]),
     Level(3, [(0, 2, "RRRRU"), (1, 3, "RDDDR")], [(6, 0), (6, 1), (6, 2), (5, 0), (5, 1)]),
-    Level(3, [(0, 3, "RRR"), (0, 1, "RRUR"), (1, 0, "RRUR")], [(5, 3), (6, 3), (5, 2), (6, 2), (6, 1), (6, 0)]),
+    Level(3, [(0, 3, "RRR"), (0, 1, "RRUR"), (1, 0, "RRUR")],
+          [(5, 3), (6, 3), (5, 2), (6, 2), (6, 1), (6, 0)]),
 ]
 
 
@@ -70,7 +71,8 @@ def _tiles(decorate):
     middles = [arc(size, 0, half, 90, 180), arc(0, 0, half, 0, 90), arc(0, size, half, 270, 360),
                arc(size, size, half, 180, 270), line((half, 0), (half, size)), line((0, half), (size, half))]
     for middle in middles:
-        tile = Picture(size, size).stroke(middle, GREY.light(0.3), 0.76 * size).stroke(middle, WHITE, 0.68 * size)
+        tile = Picture(size, size).stroke(middle, GREY.light(0.3), 0.76 * size)
+        tile.stroke(middle, WHITE, 0.68 * size)
         for step in range(4):
             x, y, heading = middle.along((step + 0.5) / 4)
             with tile.frame(x, y, size / 100, heading):
@@ -81,10 +83,10 @@ def _tiles(decorate):
 def add_maze(pack, world, key, background, *, mode, levels, cast, first_path_id, decorate, objects):
     """Adds a game with one step for each difficulty of its `levels`.
 
-    `cast` has a dict for each character: `skin` and, in a shape maze, `colour` and `prize`. The n-th walks the
-    path of id `first_path_id` + n, whose pictures belong to this game alone. `decorate(picture, paint)` draws
-    a path's pattern around the origin, in hundredths of a cell with x along the path. `objects(level)` gives
-    the attributes of a level's objects.
+    `cast` has a dict for each character: `skin` and, in a shape maze, `colour` and `prize`. The n-th walks
+    the path of id `first_path_id` + n; no other game may use that id, which names the path's pictures.
+    `decorate(picture, paint)` draws a path's pattern around the origin, in hundredths of a cell with x along
+    the path. `objects(level)` gives the attributes of a level's objects.
     """
     for number, tile in enumerate(_tiles(decorate), 1):
         for index in range(len(cast)):
@@ -105,7 +107,8 @@ def add_maze(pack, world, key, background, *, mode, levels, cast, first_path_id,
                    tag("oggetti", [tag("oggetto", **thing) for thing in things]),
                    id=number, diff=level.diff, nCat=len({thing["cat"] for thing in things if "cat" in thing}))
 
-    steps = [tag("step", id=n, diff=diff) for n, diff in enumerate(sorted({level.diff for level in levels}), 1)]
+    diffs = sorted({level.diff for level in levels})
+    steps = [tag("step", id=n, diff=diff) for n, diff in enumerate(diffs, 1)]
     pack.add_key(f"LabirintoData_{world}.xml",
                  tag("key", tag("steps", steps), [element(n, level) for n, level in enumerate(levels, 1)],
                      id=key, img=background, r=ROWS, c=COLUMNS, mode=mode))

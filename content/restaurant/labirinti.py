@@ -1,9 +1,9 @@
-"""The restaurant's mazes. In 1 the guests eat the food of their bibs' colour; in 7 biscuits go into their tins."""
+"""Restaurant 1 and 7, the mazes: guests eat the food of their bibs' colour; biscuits go into their tins."""
 
 from kit.library import art, sticker
 from kit.maze import BLOCK, HORIZON, PRIZE, Level, add_maze, add_pairs, add_prize, add_shape_maze, hollow
-from kit.palette import (BLUE, BROWN, CORAL, CREAM, GREEN, GREY, LILAC, MINT, ORANGE, PEACH, PINK, PURPLE, RED, SKY,
-                         WHITE, WOOD, YELLOW)
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, GREEN, GREY, LILAC, MINT, ORANGE, PEACH, PINK, PURPLE,
+                         RED, SKY, WHITE, WOOD, YELLOW)
 from kit.picture import Picture
 from kit.recipe import recipe
 from kit.scenery import indoor
@@ -85,7 +85,8 @@ def baking_table():
         scene.stroke(line((scene.left, y), (scene.right, y)), WOOD.light(0.3), 5)
     for x, y in scene.scatter(40, 20, HORIZON - 40):
         scene.fill(circle(x, y, scene.random.uniform(4, 11)), WHITE.alpha(0.55))
-    for x, name in zip(range(520, 1900, 330), ("honey-pot", "butter", "glass-of-milk", "bowl-with-spoon", "jar")):
+    larder = "honey-pot butter glass-of-milk bowl-with-spoon jar".split()
+    for x, name in zip(range(520, 1900, 330), larder):
         scene.stand(art(name, 110), x, HORIZON - 25)
     for x, y, name in ((110, 760, "egg"), (100, 520, "chocolate-bar"), (110, 270, "cherries"),
                        (-280, 620, "teapot"), (scene.width + 280, 620, "bread")):

@@ -6,11 +6,8 @@
 namespace fennimo {
 
 bool AssociationPage::init() {
-  if (!ActivityPage::init()) return false;
-  enableSingleTouch();
+  if (!DragPage::init()) return false;
   configuration_.loadConfiguration(GameManager::sharedInstance().getKey());
-  startHint();
-  scheduleUpdate();
   return true;
 }
 
@@ -51,23 +48,6 @@ AssociationObject* AssociationPage::objectToHint() const {
   return resting.empty() ? nullptr : randomOf(resting);
 }
 
-bool AssociationPage::onTouchBegan(const Touch& touch) {
-  if (drag_.isActive()) return false;
-  touchStartedOnObject_ = getAssObject(touch.location) != nullptr;
-  return true;
-}
-
-void AssociationPage::onTouchMoved(const Touch& touch) {
-  if (!touchStartedOnObject_) return;
-  if (drag_.isActive()) return drag_.follow(touch);
-  AssociationObject* object = getAssObject(touch.location);
-  if (object && canBeTaken(*object)) startDrag(*object, touch);
-}
-
-void AssociationPage::onTouchEnded(const Touch& touch) {
-  if (touchStartedOnObject_ && drag_.isHeldBy(touch)) releaseDrag();
-}
-
 void AssociationPage::update(float) {
   AssociationObject* a = getDraggedObject();
   if (!a) return;
@@ -77,7 +57,7 @@ void AssociationPage::update(float) {
   bool targetIsBusy = false;
   for (AssociationObject* b : assObjectListB_) {
     if (!b->getParent()) continue;
-    const bool near = drag_.isNear(b->finalWorldPos(), radiusDistance_);
+    const bool near = isInFinalPosition(b->finalWorldPos());
     if (!a->belongsWith(*b)) {
       if (near && !wrongTarget) wrongTarget = b;
     } else if (b->getNumberOfRunningActions() > 0) {
@@ -89,11 +69,12 @@ void AssociationPage::update(float) {
   }
 
   // A copy that was waiting on a target that has gone has no finger left to take it away.
-  if (!touchStartedOnObject_ && !targetIsBusy && !drag_.isGliding()) return releaseDrag();
+  if (isCopyAdrift() && !targetIsBusy) return releaseDrag();
   if (drag_.hover(wrongTarget != nullptr)) eventAssociationUncorrected(a, wrongTarget);
 }
 
-void AssociationPage::startDrag(AssociationObject& object, const Touch& touch) {
+void AssociationPage::startDrag(Node& draggable, const Touch& touch) {
+  auto& object = static_cast<AssociationObject&>(draggable);
   stopHint(&object);
   if (!drag_.lift(*this, object, {.picture = object.getFileName(), .scale = getSfondo()->getScale()}, touch))
     return;
@@ -102,9 +83,7 @@ void AssociationPage::startDrag(AssociationObject& object, const Touch& touch) {
 }
 
 void AssociationPage::reachTarget(AssociationObject& target) {
-  touchStartedOnObject_ = false;
-  if (drag_.isGliding()) return;
-  if (!allowAssociation_) return drag_.glideTo(target.getParent()->convertToWorldSpace(target.getPosition()));
+  if (!admitCopy(target.getParent()->convertToWorldSpace(target.getPosition()))) return;
 
   // Both must outlive the hook, which may well start the next round.
   const RefPtr<AssociationObject> a = getDraggedObject();
@@ -117,13 +96,8 @@ void AssociationPage::reachTarget(AssociationObject& target) {
 
 void AssociationPage::releaseDrag() {
   if (!getDraggedObject()->getParent()) return abandonDrag();
-  touchStartedOnObject_ = false;
-  const auto landed = [this, a = getDraggedObject()] {
-    eventAssociationTouchEnded(a);
-    // Another drag may have begun during the flight; its end restarts the hints.
-    if (!drag_.isActive()) startHint();
-  };
-  drag_.flyBack({.onLanded = landed, .staysWhereDropped = freeMove_});
+  sendObjectHome({.onLanded = [this, a = getDraggedObject()] { eventAssociationTouchEnded(a); },
+                  .staysWhereDropped = freeMove_});
 }
 
 void AssociationPage::abandonDrag() {

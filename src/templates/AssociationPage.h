@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/AssociationObject.h"
-#include "templates/ActivityPage.h"
-#include "templates/DragCopy.h"
+#include "templates/DragPage.h"
 
 namespace fennimo {
 
@@ -10,14 +9,10 @@ namespace fennimo {
 /// an A object brought near a target that shares a category is matched at once, one held over another target
 /// is a wrong answer, one let go elsewhere flies back. The page puts the objects on stage and answers the
 /// hooks. Most pages derive from `MascotAssociationPage`.
-class AssociationPage : public ActivityPage {
+class AssociationPage : public DragPage {
  public:
   bool init() override;
   void update(float seconds) override;
-  bool onTouchBegan(const Touch& touch) override;
-  void onTouchMoved(const Touch& touch) override;
-  void onTouchEnded(const Touch& touch) override;
-  void onTouchCancelled(const Touch& touch) override { onTouchEnded(touch); }
 
   /// What is left to match in this round.
   const AssociationObjects& getAssObjectListA() const { return assObjectListA_; }
@@ -28,8 +23,7 @@ class AssociationPage : public ActivityPage {
   /// What a finger at a point of the window would drag; null if nothing.
   AssociationObject* getAssObject(Vec2 world) const;
 
-  /// The copy under the finger, and the object that it stands for. Null between drags.
-  PLOVA_TouchObjectShadow* getcurrentObj() const { return drag_.copy(); }
+  /// The object that the dragged copy stands for; null between drags.
   AssociationObject* getDraggedObject() const { return static_cast<AssociationObject*>(drag_.original()); }
 
  protected:
@@ -48,10 +42,6 @@ class AssociationPage : public ActivityPage {
 
   /// The key's background, with side pieces on extra-wide screens.
   void loadSfondo() { ActivityPage::loadSfondo(configuration_.img, SidePieces::Yes); }
-  /// How near a target counts as on it, in percent of the screen's height.
-  void setRadiusDistance(int percent) { radiusDistance_ = percent; }
-  /// While false, a copy that reaches its target waits there and every touch is refused.
-  void setAllowAssociation(bool allow) { allowAssociation_ = allow; }
   /// A random object of list A that is on stage and runs no action; null when there is nothing to hint at.
   AssociationObject* objectToHint() const;
 
@@ -62,17 +52,13 @@ class AssociationPage : public ActivityPage {
   std::vector<Vec2> positionsA_, positionsB_;
 
  private:
-  void startDrag(AssociationObject& object, const Touch& touch);
+  Node* draggableAt(Vec2 world) const override { return getAssObject(world); }
+  void startDrag(Node& draggable, const Touch& touch) override;
   void reachTarget(AssociationObject& target);
-  void releaseDrag();
+  void releaseDrag() override;
   void abandonDrag();
 
   modelPackConfigAssociation configuration_;
-  DragCopy drag_;
-  int radiusDistance_ = 5;
-  /// True from a touch on an object until its copy is let go or has reached its target.
-  bool touchStartedOnObject_ = false;
-  bool allowAssociation_ = true;
   bool freeMove_ = false;
 };
 

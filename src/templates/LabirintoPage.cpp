@@ -21,11 +21,8 @@ bool takeFirstRun() {
 }  // namespace
 
 bool LabirintoPage::init() {
-  if (!ActivityPage::init()) return false;
-  enableSingleTouch();
+  if (!DragPage::init()) return false;
   configuration_.loadConfiguration(GameManager::sharedInstance().getKey());
-  startHint();
-  scheduleUpdate();
   return true;
 }
 
@@ -108,7 +105,7 @@ void LabirintoPage::eventHappyEndingFinished() {
 
 // Dragging.
 
-LabirintoObject* LabirintoPage::blockAt(Vec2 world) const {
+Node* LabirintoPage::draggableAt(Vec2 world) const {
   for (const auto& block : maze_.blocks) {
     if (block->getParent() && block->containsWorldPoint(world)) return block;
   }
@@ -122,28 +119,12 @@ LabirintoObject* LabirintoPage::targetOf(const Node& block) const {
   return nullptr;
 }
 
-bool LabirintoPage::isInFinalPosition(const LabirintoObject& target) const {
-  return target.getParent() && drag_.isNear(target.worldPosition(), radiusDistance_);
+bool LabirintoPage::isCopyOn(const LabirintoObject& target) const {
+  return target.getParent() && isInFinalPosition(target.worldPosition());
 }
 
-bool LabirintoPage::onTouchBegan(const Touch& touch) {
-  if (drag_.isActive()) return false;
-  touchStartedOnBlock_ = blockAt(touch.location) != nullptr;
-  return true;
-}
-
-void LabirintoPage::onTouchMoved(const Touch& touch) {
-  if (!touchStartedOnBlock_) return;
-  if (drag_.isActive()) return drag_.follow(touch);
-  LabirintoObject* block = blockAt(touch.location);
-  if (block && canBeTaken(*block)) startDrag(*block, touch);
-}
-
-void LabirintoPage::onTouchEnded(const Touch& touch) {
-  if (touchStartedOnBlock_ && drag_.isHeldBy(touch)) releaseDrag();
-}
-
-void LabirintoPage::startDrag(LabirintoObject& block, const Touch& touch) {
+void LabirintoPage::startDrag(Node& draggable, const Touch& touch) {
+  auto& block = static_cast<LabirintoObject&>(draggable);
   const DragCopy::Look look{.picture = block.getFileName(), .scale = 0.85f * getSfondo()->getScale(), .z = 0};
   if (!drag_.lift(*this, block, look, touch)) return;
   stopHint(&block);
@@ -154,26 +135,21 @@ void LabirintoPage::startDrag(LabirintoObject& block, const Touch& touch) {
 
 void LabirintoPage::judgeDrag() {
   LabirintoObject* block = draggedBlock();
-  if (LabirintoObject* target = targetOf(*block); target && isInFinalPosition(*target))
-    return reachTarget(*target);
+  if (LabirintoObject* target = targetOf(*block); target && isCopyOn(*target)) return reachTarget(*target);
   // A copy that was waiting on a target that has moved away has no finger left to carry it.
-  if (!touchStartedOnBlock_ && !drag_.isGliding()) return releaseDrag();
+  if (isCopyAdrift()) return releaseDrag();
 
-  const auto wrong =
-      std::ranges::find_if(maze_.targets, [&](const auto& t) { return isInFinalPosition(*t); });
+  const auto wrong = std::ranges::find_if(maze_.targets, [&](const auto& t) { return isCopyOn(*t); });
   if (drag_.hover(wrong != maze_.targets.end())) eventAssociationUncorrected(block, *wrong);
 }
 
 void LabirintoPage::reachTarget(LabirintoObject& target) {
-  touchStartedOnBlock_ = false;
-  if (drag_.isGliding()) return;
-  drag_.glideTo(target.worldPosition());
-  if (!allowAssociation_) return;
-
+  if (!admitCopy(target.worldPosition())) return;
   LabirintoObject* block = draggedBlock();
   Node* copy = drag_.detach();
   copy->setCascadeOpacityEnabled(true);
-  copy->runAction(sequence(delay(0.1f), fadeOut(0.4f), removeSelf()));
+  copy->runAction(
+      sequence(moveTo(0.1f, convertToNodeSpace(target.worldPosition())), fadeOut(0.4f), removeSelf()));
   block->removeFromParent();
   std::erase_if(maze_.blocks, [&](const auto& other) { return other.get() == block; });
   eventAssociationOk(block, &target);
@@ -181,12 +157,7 @@ void LabirintoPage::reachTarget(LabirintoObject& target) {
 }
 
 void LabirintoPage::releaseDrag() {
-  touchStartedOnBlock_ = false;
-  drag_.flyBack({.onLanded = [this, block = draggedBlock()] {
-    eventAssociationTouchEnded(block);
-    // Another drag may have begun during the flight; its end restarts the hints.
-    if (!drag_.isActive()) startHint();
-  }});
+  sendObjectHome({.onLanded = [this, block = draggedBlock()] { eventAssociationTouchEnded(block); }});
 }
 
 // Walking.

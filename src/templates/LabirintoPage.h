@@ -1,7 +1,6 @@
 #pragma once
 
-#include "templates/ActivityPage.h"
-#include "templates/DragCopy.h"
+#include "templates/DragPage.h"
 #include "templates/MazeBuilder.h"
 
 namespace fennimo {
@@ -9,14 +8,10 @@ namespace fennimo {
 /// The maze ("labirinto") template. Each path of a level leads a character to its prize, but every cell on
 /// the way is blocked. The child drags the blocks to their targets, and a character walks on whenever its
 /// next cell is free. The page puts blocks, targets and characters on stage and answers the hooks.
-class LabirintoPage : public ActivityPage {
+class LabirintoPage : public DragPage {
  public:
   bool init() override;
   void update(float seconds) override;
-  bool onTouchBegan(const Touch& touch) override;
-  void onTouchMoved(const Touch& touch) override;
-  void onTouchEnded(const Touch& touch) override;
-  void onTouchCancelled(const Touch& touch) override { onTouchEnded(touch); }
 
   /// The blocks that are left.
   const LabirintoObjects& getObjectsListA() const { return maze_.blocks; }
@@ -29,8 +24,6 @@ class LabirintoPage : public ActivityPage {
 
   /// The target on stage that takes `block`, or a copy of it; null if there is none.
   LabirintoObject* targetOf(const Node& block) const;
-  /// The copy under the finger; null between drags.
-  PLOVA_TouchObjectShadow* getcurrentObj() const { return drag_.copy(); }
 
  protected:
   /// Replaces the level with that of the next step, of which it adds the paths and the prizes to the page.
@@ -58,22 +51,18 @@ class LabirintoPage : public ActivityPage {
   void loadSfondo() { ActivityPage::loadSfondo(configuration_.img, SidePieces::Yes); }
   /// Adds the blocks to the page, where they pop up one after the other.
   void popUpBlocks();
-  /// How near a target counts as on it, in percent of the screen's height.
-  void setRadiusDistance(int percent) { radiusDistance_ = percent; }
-  /// While false, a copy that reaches its target waits there and every touch is refused.
-  void setAllowAssociation(bool allow) { allowAssociation_ = allow; }
 
  private:
   const configLabirintoLivello* takeLevel(int diff);
   void replaceMaze(Maze maze);
 
-  LabirintoObject* blockAt(Vec2 world) const;
+  Node* draggableAt(Vec2 world) const override;
   LabirintoObject* draggedBlock() const { return static_cast<LabirintoObject*>(drag_.original()); }
-  bool isInFinalPosition(const LabirintoObject& target) const;
-  void startDrag(LabirintoObject& block, const Touch& touch);
+  bool isCopyOn(const LabirintoObject& target) const;
+  void startDrag(Node& draggable, const Touch& touch) override;
   void judgeDrag();
   void reachTarget(LabirintoObject& target);
-  void releaseDrag();
+  void releaseDrag() override;
 
   void checkMaze(Maze::Walker& walker);
   void endRunAnimation(BruminoObject& character, bool atPrize);
@@ -82,11 +71,6 @@ class LabirintoPage : public ActivityPage {
   std::vector<const configLabirintoLivello*> playedLevels_;
   Maze maze_;
   std::size_t arrivals_ = 0;
-  DragCopy drag_;
-  int radiusDistance_ = 5;
-  /// True from a touch on a block until its copy is let go or has reached its target.
-  bool touchStartedOnBlock_ = false;
-  bool allowAssociation_ = true;
 };
 
 }  // namespace fennimo

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <map>
 
-#include "app/SceneTable.h"
 #include "core/World.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -55,17 +54,6 @@ const std::vector<Slot> kSlots = {
     {"Tasselo", oceanKeys(1)},
     {"Tasselo", oceanKeys(2)},
 };
-
-/// The slots whose menu is in the scene table.
-std::vector<int> slotNumbers() {
-  std::vector<int> numbers;
-  for (int n = 0; n < std::ssize(kSlots); ++n) {
-    if (std::ranges::count(sceneTable(), findWorld(kSlots[n].world)->menu, &GameManager::Page::type)) {
-      numbers.push_back(n);
-    }
-  }
-  return numbers;
-}
 
 /// What takes a tap in a menu: all visible controls, and the skeletons that are mascots.
 std::vector<Node*> controlsOf(WorldMenu& menu) {
@@ -165,7 +153,7 @@ std::string nameOf(const testing::TestParamInfo<std::tuple<int, Size>>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryGameButton,
-                         testing::Combine(testing::ValuesIn(slotNumbers()),
+                         testing::Combine(testing::Range<int>(0, kSlots.size()),
                                           testing::Values(Size{1024, 768}, Size{1280, 800}, Size{1280, 720},
                                                           Size{1560, 720})),
                          nameOf);

@@ -19,7 +19,7 @@ COLOURS = [PINK, YELLOW, LIME, ORANGE, MINT, CORAL, YELLOW, LILAC, PEACH]
 
 
 def park():
-    scene = places.meadow(WIDTH, HEIGHT, seed=109, floor=0.24)
+    scene = places.meadow(WIDTH, HEIGHT, seed=111, floor=0.24)
     for x, y in BALLOONS:
         scene.stroke(curve((x, y - RY), ((x + 2 * PEG[0]) / 3, (y - RY + PEG[1]) / 2), PEG), INK.light(0.5), 4)
     scene.solid(box(PEG[0], PEG[1] - 20, 36, 80, 10), WOOD, 4)

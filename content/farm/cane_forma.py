@@ -1,7 +1,6 @@
 """Farm 5: the dogs' maze. Toy bricks lie on the garden paths and go into the crates that fit them."""
 
-from kit.library import art
-from kit.maze import HORIZON, add_pairs, add_prize, add_shape_maze, hollow
+from kit.maze import HORIZON, SIDES, add_pairs, add_prize, add_shape_maze, hollow
 from kit.palette import BLUE, CREAM, GREEN, LIME, ORANGE, PEACH, PINK, PURPLE, RED, SAND, WHITE, WOOD, YELLOW
 from kit.recipe import recipe
 from kit.scenery import land, plants, sky
@@ -22,11 +21,10 @@ def garden():
     land.ground(scene, HORIZON + 10)
     land.fence(scene, HORIZON - 10, 100)
     plants.grass(scene, 10, HORIZON - 80, spacing=50)
-    for x in (scene.left + 330, scene.right - 330):
-        scene.stand(plants.tree(560, fruit=RED), x, 640)
-        scene.stand(plants.bush(150, berries=PINK), x + 60, 260)
-    scene.stand(land.house(170, WOOD, RED), 100, 760)
-    scene.stand(art("tulip", 110), 120, 480).stand(art("sunflower", 130), 90, 220)
+    plants.flowers(scene, 10, HORIZON - 120, 55, 110)
+    scene.stand(land.house(120, WOOD, RED), 520, HORIZON - 30)
+    for x in SIDES:
+        scene.stand(plants.tree(480, fruit=RED), x, 640).stand(plants.bush(150, berries=PINK), x, 260)
     return scene
 
 

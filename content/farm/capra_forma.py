@@ -2,7 +2,7 @@
 
 from farm.tractor import wheel
 from kit.library import art
-from kit.maze import HORIZON, add_pairs, add_prize, add_shape_maze, hollow
+from kit.maze import HORIZON, SIDES, add_pairs, add_prize, add_shape_maze, hollow
 from kit.palette import BLUE, CORAL, EARTH, GREY, INK, LIME, MINT, RED, SAND, STONE, STRAW, WOOD, YELLOW
 from kit.picture import Picture
 from kit.recipe import recipe
@@ -24,12 +24,13 @@ def field():
     for y in range(40, HORIZON - 80, 150):
         scene.fill(rect(scene.left, y, scene.right, y + 75), LIME.mix(MINT, 0.3))
     plants.grass(scene, 10, HORIZON - 80, LIME, 70)
+    land.pebbles(scene, 20, HORIZON - 80, LIME.mix(EARTH, 0.4), 150)
     scene.stand(land.barn(180), 1500, HORIZON - 10)
     for x in (620, 780, 1270):
         scene.stand(land.haystack(90), x, HORIZON - 20)
     for y in range(880, 100, -220):
-        for x in (scene.left + 400, -130, 110, scene.width + 90, scene.right - 360):
-            scene.stand(art("sunflower", 150), x, y)
+        for x in SIDES:
+            scene.stand(art("sunflower", 150), x - 60, y).stand(art("sunflower", 170), x + 60, y - 40)
     return scene
 
 

@@ -1,7 +1,7 @@
 """Jungle 7: the treasure maze. Jewels lie on the boardwalks and go into the sockets of old stones."""
 
 from kit.library import art
-from kit.maze import HORIZON, add_pairs, add_prize, add_shape_maze, hollow
+from kit.maze import HORIZON, SIDES, add_pairs, add_prize, add_shape_maze, hollow
 from kit.palette import (BLUE, EARTH, FOREST, LEAF, LIME, MINT, ORANGE, PEACH, PINK, PURPLE, RED, SAND,
                          STONE, TEAL, WHITE, WOOD, YELLOW)
 from kit.picture import BOTTOM, Gradient
@@ -28,10 +28,11 @@ def clearing():
         scene.put(growth(scene.random.uniform(130, 190), FOREST), x, HORIZON - 25, BOTTOM)
     for x in scene.across(330):
         scene.put(art("hibiscus", 60), x, HORIZON + 20)
-    for x in (scene.left + 300, scene.right - 260):
-        scene.stand(plants.palm(520), x, 600).stand(plants.leafy_plant(260, FOREST), x + 20, 120)
-    scene.stand(plants.palm(330), 70, 720).stand(art("moai", 190), 110, 440)
-    scene.stand(plants.leafy_plant(190, FOREST), 90, 170).put(art("hibiscus", 80), 130, 200)
+    for x, y in scene.scatter(130, 10, HORIZON - 200):
+        scene.put(plants.fern(scene.random.uniform(70, 110), ground.mix(FOREST, 0.3)), x, y, BOTTOM)
+    for x in SIDES:
+        scene.stand(plants.palm(480), x, 660).stand(art("moai", 190), x, 420)
+        scene.stand(plants.leafy_plant(240, FOREST), x, 100)
     return scene
 
 

@@ -1,7 +1,8 @@
 """Restaurant 1 and 7, the mazes: guests eat the food of their bibs' colour; biscuits go into their tins."""
 
 from kit.library import art, sticker
-from kit.maze import BLOCK, HORIZON, PRIZE, Level, add_maze, add_pairs, add_prize, add_shape_maze, hollow
+from kit.maze import (BLOCK, HORIZON, PRIZE, SIDES, Level, add_maze, add_pairs, add_prize, add_shape_maze,
+                      hollow)
 from kit.palette import (BLUE, BROWN, CORAL, CREAM, GREEN, GREY, LILAC, MINT, ORANGE, PEACH, PINK, PURPLE,
                          RED, SKY, WHITE, WOOD, YELLOW)
 from kit.picture import Picture
@@ -34,9 +35,10 @@ def dining_room():
     indoor.floor(scene, HORIZON, CREAM, CREAM.mix(PEACH, 0.35))
     indoor.bunting(scene, scene.height - 10)
     for y in (700, 250):
-        for x in (scene.left + 340, scene.right - 340):
+        for x in SIDES:
             scene.stand(indoor.table(210), x, y).put(art("teapot", 100), x, y + 235)
-        scene.stand(art("potted-plant", 190), 100, y)
+    for x in range(300, scene.width, 480):
+        scene.stand(art("potted-plant", 110), x, HORIZON - 20)
     return scene
 
 
@@ -88,9 +90,8 @@ def baking_table():
     larder = "honey-pot butter glass-of-milk bowl-with-spoon jar".split()
     for x, name in zip(range(520, 1900, 330), larder):
         scene.stand(art(name, 110), x, HORIZON - 25)
-    for x, y, name in ((110, 760, "egg"), (100, 520, "chocolate-bar"), (110, 270, "cherries"),
-                       (-280, 620, "teapot"), (scene.width + 280, 620, "bread")):
-        scene.stand(art(name, 130 if 0 < x < scene.width else 280), x, y)
+    for x, name in zip(SIDES, ("teapot", "bread")):
+        scene.stand(art(name, 260), x, 620)
     return scene
 
 

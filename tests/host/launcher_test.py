@@ -1,15 +1,18 @@
 """Starts the real program as a user would: launcher, JVM, library, and a window on a virtual display."""
 
+import itertools
 import os
 import subprocess
 import tempfile
 import time
 import unittest
 from pathlib import Path
+from xml.etree import ElementTree
 
 from PIL import Image
 
 LAUNCHER = os.environ["FENNIMO_LAUNCHER"]
+PACK = Path(os.environ["FENNIMO_CONTENT_DIR"])
 PATIENCE = 60  # Seconds; only a failure waits that long.
 
 
@@ -144,6 +147,68 @@ class Game(LauncherCase):
         self.expect_no_complaint()
         self.assertNotIn("the host failed", self.log.read_text())
         self.assertIn("LAST_VERSION_INSTALLED", (self.data / "store.xml").read_text())
+
+
+class WholeVisit(LauncherCase):
+    """A child's first visit, by mouse and Escape alone. The host's analytics log tells which screen is up."""
+
+    def screens(self):
+        log = self.data / "analytics.log"
+        lines = log.read_text().splitlines() if log.exists() else []
+        return [line.rpartition("\t")[2] for line in lines if "\tscreen\t" in line]
+
+    def until_screen(self, name, act, seconds=PATIENCE):
+        """Keeps at `act`, as a child does while a curtain is in the way, until `name` opens."""
+        seen, deadline = len(self.screens()), time.monotonic() + seconds
+        while len(self.screens()) == seen:
+            self.assertTrue(self.game.poll() is None and time.monotonic() < deadline, self.log.read_text())
+            act()
+        self.assertEqual(self.screens()[seen], name)
+
+    def click(self, x, y):
+        self.xdotool("mousemove", x, y, "click", 1, "sleep", 0.3)
+
+    def drag(self, start, *points):
+        moves = [word for point in [(start[0] + 2, start[1]), *points] for word in ("sleep", 0.1, "mousemove", *point)]
+        self.xdotool("mousemove", *start, "mousedown", 1, *moves, "sleep", 0.1, "mouseup", 1)
+
+    @staticmethod
+    def on_screen(background, x, y):
+        """Where the window shows a point of a background that covers it."""
+        with Image.open(PACK / background) as picture:
+            scale = max(640 / picture.width, 480 / picture.height)
+            return round(320 + (int(x) - picture.width / 2) * scale), round(240 - (int(y) - picture.height / 2) * scale)
+
+    def test_from_the_splash_through_a_game_and_out(self):
+        self.start_on_display()
+        self.until_screen("MainPage Fennimo", lambda: time.sleep(0.1))
+        time.sleep(2)
+        for _ in range(2):  # The farm is the third world.
+            self.drag((570, 240), (400, 240), (230, 240), (70, 240))
+            time.sleep(2)
+        self.until_screen("MainPage Farm", lambda: self.click(320, 240))
+
+        button = ElementTree.parse(PACK / "MenuButtonsPos_Farm_1.xml").find("key[@id='1']")
+        dog = self.on_screen("mainpage_bg_Farm_1.jpg", button.findtext("xValue"), button.findtext("yValue"))
+        self.until_screen("CaneColore Farm", lambda: self.click(*dog))
+
+        # Not seeing the toys, this child carries whatever lies in each place past every shadow.
+        game = ElementTree.parse(PACK / "associationData_Farm.xml").find("key[@id='1']")
+        toys, shadows = ([self.on_screen(game.get("img"), place.get("posX"), place.get("posY"))
+                          for place in game.find(f"positions[@type='{kind}']")] for kind in "AB")
+        places = itertools.cycle(toys)
+        self.until_screen("MainPage Farm", lambda: self.drag(next(places), *shadows), seconds=3 * PATIENCE)
+
+        window = self.xdotool("getmouselocation").rpartition(":")[2].strip()
+        escape = lambda: self.xdotool("windowfocus", "--sync", window, "key", "Escape", "sleep", 1.5)
+        self.until_screen("MainPage Fennimo", escape)
+        time.sleep(2)
+        escape()
+        time.sleep(1)
+        self.assertIsNone(self.game.poll(), "the hub asks before it quits")
+        self.click(376, 275)
+        self.expect_clean_end()
+        self.assertEqual([line for line in self.lines() if line.startswith("fennimo:")], [])
 
 
 class Painting(LauncherCase):

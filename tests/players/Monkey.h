@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "players/Screen.h"
 #include "support/Game.h"
+#include "support/Screen.h"
 
 namespace fennimo {
 

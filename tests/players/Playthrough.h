@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "players/Screen.h"
 #include "support/Game.h"
+#include "support/Screen.h"
 
 namespace fennimo {
 

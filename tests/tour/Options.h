@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "players/Screen.h"
+#include "support/Screen.h"
 #include "support/Stage.h"
 
 namespace fennimo::tour {

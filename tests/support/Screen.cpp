@@ -1,4 +1,4 @@
-#include "players/Screen.h"
+#include "support/Screen.h"
 
 #include <algorithm>
 

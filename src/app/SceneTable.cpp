@@ -36,13 +36,14 @@
 #include "pages/puzzles/Puzzle_Tangram.h"
 #include "pages/restaurant/AssociationClientiPage.h"
 #include "pages/restaurant/AssociationCuocoPage.h"
+#include "pages/restaurant/AssociationFormePage.h"
+#include "pages/restaurant/AssociationFornoPage.h"
+#include "pages/restaurant/AssociationFrigoPage.h"
 #include "pages/restaurant/AssociationLavandinoPage.h"
 #include "pages/restaurant/AssociationLogicaCuocoPage.h"
+#include "pages/restaurant/AssociationTavoliPage.h"
 #include "pages/restaurant/LabirintoColoreRestaurantPage.h"
 #include "pages/restaurant/LabirintoFormaRestaurantPage.h"
-#include "pages/restaurant/AssociationCuocoPage.h"
-#include "pages/restaurant/AssociationLavandinoPage.h"
-#include "pages/restaurant/AssociationLogicaCuocoPage.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
@@ -73,6 +74,10 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kRunnerRestaurant, RunnerRestaurantPage),
       PAGE(kLabirintoColoreRestaurant, LabirintoColoreRestaurantPage),
       PAGE(kAssociationClienti, AssociationClientiPage),
+      PAGE(kAssociationForme, AssociationFormePage),
+      PAGE(kAssociationForno, AssociationFornoPage),
+      PAGE(kAssociationFrigo, AssociationFrigoPage),
+      PAGE(kAssociationTavoli, AssociationTavoliPage),
       PAGE(kLabirintoFormaRestaurant, LabirintoFormaRestaurantPage),
 
       // Farm.

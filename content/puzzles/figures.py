@@ -3,7 +3,7 @@
 from typing import Callable, NamedTuple
 
 from kit.cutting import cut
-from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, GREEN, GREY, INK, LILAC, LIME, ORANGE, PEACH, PINK, PURPLE,
+from kit.palette import (BLUE, BROWN, CORAL, FOREST, GREEN, GREY, INK, LILAC, LIME, ORANGE, PEACH, PINK, PURPLE,
                          RED, SKY, TEAL, WHITE, YELLOW)
 from kit.picture import Picture
 from kit.shapes import arc, box, circle, line, polygon
@@ -168,7 +168,7 @@ def giraffe(p):
 
 
 @_figure((ORANGE, "-0.3,6 4.3,6 2,3.4"), (BROWN, "-0.3,6 0,8 1.7,6"), (RED.dark(0.2), "4.3,6 4,8 2.3,6"),
-         (CREAM, "2,3.4 3.4,4.98 3.4,1.8"), (RED, "3.4,4.98 6.5,1.7 6.5,0 3.4,0"), (PURPLE, "3.4,1.8 3.4,0 1.4,0"),
+         (PINK, "2,3.4 3.4,4.98 3.4,1.8"), (RED, "3.4,4.98 6.5,1.7 6.5,0 3.4,0"), (PURPLE, "3.4,1.8 3.4,0 1.4,0"),
          (CORAL, "6.5,0 8.8,1.6 8.8,3.4 7.1,3.4 6.5,1.7"), (YELLOW, "7.1,3.4 8.8,3.4 8.6,5.4"))
 def fox(p):
     _eye(p, 1.3, 5.3)

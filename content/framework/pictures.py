@@ -1,4 +1,4 @@
-"""The pictures that the framework itself asks for: curtain, veil, message box, buttons, gate and rays."""
+"""The pictures that the framework itself asks for: curtain, veil, message box, panels, buttons, gate and rays."""
 
 from kit.buttons import button, panel, symbol
 from kit.palette import BLACK, BLUE, CREAM, DEEP, GREEN, NIGHT, ORANGE, PURPLE, RED, TEAL, WHITE, YELLOW
@@ -43,6 +43,14 @@ def message_box(pack):
     pack["popupmessage.png"] = panel(560, 168, ORANGE, DEEP, corner=42, border=12)
     pack["btnok.png"] = button("ok", 130, GREEN)
     pack["btncancel.png"] = button("close", 130, RED)
+
+
+@recipe
+def pause_panel(pack):
+    pack["pause_background.png"] = panel(720, 300, BLUE, CREAM, corner=56, border=14)
+    pack["pause_btnBack.png"] = button("back", 160)
+    pack["pause_btnPlay.png"] = button("play", 210, GREEN)
+    pack["pause_btnReplay.png"] = button("again", 160, BLUE)
 
 
 @recipe

@@ -73,6 +73,13 @@ void EventDispatcher::cancelTouches() {
   while (!fingers_.empty()) pointerCancelled(fingers_.back().pointer);
 }
 
+void EventDispatcher::stopPropagation(const Touch& touch) {
+  for (Claim& claim : claims_) {
+    if (claim.touch.id == touch.id && !claim.orphaned) claim = {claim.node, touch, true};
+  }
+  cancelOrphans();
+}
+
 void EventDispatcher::keyReleased(Key key) {
   if (!isOpen()) return;
   for (const auto& node : listeners(&Node::isKeyboardEnabled)) {

@@ -31,6 +31,8 @@ class EventDispatcher {
   void pointerCancelled(Pointer pointer);
   /// Cancels every touch in progress, as when the window goes away under the fingers.
   void cancelTouches();
+  /// From a handler of `touch`'s end: the nodes that have not heard of it yet get `onTouchCancelled` instead.
+  void stopPropagation(const Touch& touch);
   void keyReleased(Key key);
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "PLOVA/Prelude.h"
 
@@ -20,6 +21,12 @@ class PLOVA_FactoryAnimation {
   static void runZoomInOut(Node* node, float delaySeconds, bool forever = false);
   /// After `delaySeconds`, rocks 8 degrees to either side of upright in 1.6 s.
   static void runRotationLeftRight(Node* node, float delaySeconds, bool forever = false);
+  /// After `delaySeconds`, calls `member` of `node`.
+  template <class Owner>
+  static void runFunctionAfter(float delaySeconds, void (Owner::*member)(),
+                               std::type_identity_t<Owner>* node) {
+    node->runAfter(delaySeconds, callback(node, member));
+  }
 };
 
 /// The step of a sequence that plays a sound effect: `sequence(delay(1), soundEffect("puff.mp3"))`.

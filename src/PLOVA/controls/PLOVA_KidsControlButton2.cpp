@@ -8,13 +8,13 @@ namespace fennimo {
 void PLOVA_KidsControlButton2::setSelectorPressed(Handler handler, bool plain) {
   plainAction_ = plain;
   PLOVA_Button::setSelectorPressed(plain ? handler : nullptr);
-  if (!plain) gatedAction_ = std::move(handler);
+  if (!plain) setSelectorKids(std::move(handler));
 }
 
 void PLOVA_KidsControlButton2::setSelectorRelease(Handler handler, bool plain) {
   plainAction_ = plain;
   PLOVA_Button::setSelectorRelease(plain ? handler : nullptr);
-  if (!plain) gatedAction_ = std::move(handler);
+  if (!plain) setSelectorKids(std::move(handler));
 }
 
 void PLOVA_KidsControlButton2::eventReleasedInternal(const Touch& touch) {

@@ -16,6 +16,8 @@ class PLOVA_KidsControlButton2 : public PLOVA_Button {
   /// With `plain` there is no gate, and `handler` is an ordinary selector.
   void setSelectorPressed(Handler handler, bool plain);
   void setSelectorRelease(Handler handler, bool plain);
+  /// Sets the gated action and leaves the other selectors alone.
+  void setSelectorKids(Handler handler) { gatedAction_ = std::move(handler); }
 
   /// False leaves the page without its back key after a pass, for an action that opens a panel.
   void setEnabledManageKeyBackOnExit(bool enabled) { enabledManageKeyBackOnExit_ = enabled; }

@@ -69,7 +69,7 @@ void PLOVA_KidsControlPopUp::addKeypad() {
         panel_->getContentSize().at(column / (mode.keysInRow + 1.f), 0.67f - row * mode.rowHeight));
     key->setScale(mode.keyScale);
     key->setDisableCheckTouchInside(true);
-    key->setSelectorPressed([this] { ++pressCount_; });
+    key->setSelectorPressed(callback(this, &PLOVA_KidsControlPopUp::btnPressed));
     key->setSelectorRelease(callback(this, &PLOVA_KidsControlPopUp::btnRelease));
     panel_->addChild(key, 0, number);
   }

@@ -32,6 +32,7 @@ class PLOVA_KidsControlPopUp : public PLOVA_PanelLayer {
   void addCloseButton();
   void askNewSum();
   void ask(int a, int b);
+  void btnPressed() { ++pressCount_; }
   void btnRelease(Node* key);
   void endVibration();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "PLOVA/Prelude.h"
 #include "engine/scene/Label.h"
@@ -29,6 +30,12 @@ class PLOVA_LabelTTF : public Label {
   /// Text wraps at a width above 0; a side of 0 follows the text.
   PLOVA_LabelTTF(std::string text, const _csFont& font, float size, bool shadow, Size dimensions = {},
                  HAlign horizontal = HAlign::Center, VAlign vertical = VAlign::Top);
+
+  /// Whether the decorative fonts lack the glyphs of the language with this code.
+  static bool isOriental(std::string_view language);
+  /// The half of `font` that is meant for the interface's language.
+  static const char* customFont(const _csFont& font);
+  static float customVOffset(const _csFont& font);
 
   /// Pixels to add to the y at which the label is placed.
   float getVOffset() const { return vOffset_; }

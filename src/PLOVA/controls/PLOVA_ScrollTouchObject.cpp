@@ -6,11 +6,14 @@ constexpr int kLookTag = 12;
 }
 
 void PLOVA_ScrollTouchObject::eventPressedInternal(const Touch&) {
-  if (!hasAction(kLookTag)) showTint({155, 155, 155});
+  if (pressEffectEnabled_ && !hasAction(kLookTag)) animPressed();
+}
+
+void PLOVA_ScrollTouchObject::eventReleasedInternal(const Touch&) {
+  if (pressEffectEnabled_) animReleased();
 }
 
 void PLOVA_ScrollTouchObject::showTint(Color color) {
-  if (!pressEffectEnabled_) return;
   stopActionByTag(kLookTag);
   runAction(tintTo(0.1f, color), kLookTag);
 }

@@ -17,10 +17,12 @@ class PLOVA_ScrollTouchObject : public PLOVA_TouchObject {
 
  protected:
   void eventPressedInternal(const Touch& touch) override;
-  void eventReleasedInternal(const Touch&) override { showTint(kWhite); }
-  void eventCancelledInternal(const Touch&) override { showTint(kWhite); }
+  void eventReleasedInternal(const Touch& touch) override;
+  void eventCancelledInternal(const Touch& touch) override { eventReleasedInternal(touch); }
 
  private:
+  void animPressed() { showTint({155, 155, 155}); }
+  void animReleased() { showTint(kWhite); }
   void showTint(Color color);
 
   bool pressEffectEnabled_ = false;

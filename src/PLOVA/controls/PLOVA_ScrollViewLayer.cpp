@@ -35,8 +35,8 @@ float PLOVA_ScrollViewLayer::along(Vec2 v) const {
 }
 
 void PLOVA_ScrollViewLayer::loadObjects(Items items) {
-  currentItem_ = nullptr;
-  for (const auto& item : images_) item->removeFromParent();
+  resetScroll();
+  cleanScroll();
   images_ = std::move(items);
   std::erase(images_, nullptr);
   if (images_.empty()) return;
@@ -60,6 +60,10 @@ void PLOVA_ScrollViewLayer::loadObjects(Items items) {
   setScrollSize(isVertical() ? Size{view.width, length} : Size{length, view.height});
   setContentOffset({0, isVertical() ? view.height - length : getContentOffset().y});
   if (!deltaSound_) deltaSound_ = along(images_.front()->getBoundingBox().size) + gap;
+}
+
+void PLOVA_ScrollViewLayer::cleanScroll() {
+  for (const auto& item : std::exchange(images_, {})) item->removeFromParent();
 }
 
 void PLOVA_ScrollViewLayer::fit(Item& item) const {

@@ -34,6 +34,10 @@ class PLOVA_ScrollViewLayer : public ScrollView {
   /// from the bottom and starts at its top.
   void loadObjects(Items items);
   const Items& getImages() const { return images_; }
+  /// Takes all items away.
+  void cleanScroll();
+  /// Forgets the item under the finger, whose release then goes unreported.
+  void resetScroll() { currentItem_ = nullptr; }
   /// Acts as if item `index` had been tapped, but for the press look.
   void selectObject(int index);
 

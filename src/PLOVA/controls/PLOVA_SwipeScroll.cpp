@@ -26,10 +26,8 @@ bool PLOVA_SwipeScroll::init() {
     PLOVA_TouchObject* slot = addChild(slots_[id], 0, id);
     if (!slot) continue;
     slot->setNotPassThrough(false);
-    slot->setSelectorPressed([this, slot] { pressedSlot_ = slot; });
-    slot->setSelectorRelease([this, slot] {
-      if (pressedSlot_) released_(slot);
-    });
+    slot->setSelectorPressed(callback(this, &PLOVA_SwipeScroll::pressedSlot));
+    slot->setSelectorRelease(callback(this, &PLOVA_SwipeScroll::releaseSlot));
     const Rect box = slot->getBoundingBox();
     slot->setPosition(slot->getPosition() + middle - box.middle());
     middle.x += box.size.width + spacing_;
@@ -39,9 +37,7 @@ bool PLOVA_SwipeScroll::init() {
   addChild(create<SwipeGestureRecognizer>(SwipeGesture::kRight | SwipeGesture::kLeft,
                                           callback(this, &PLOVA_SwipeScroll::didSwipe)));
   listenForTouches({.swallow = false});
-  if (autoMove_)
-    runAfter(
-        3, [this] { startAutoMove(); }, kAutoMoveTag);
+  if (autoMove_) runAfter(3, callback(this, &PLOVA_SwipeScroll::startAutoMove), kAutoMoveTag);
   scheduleUpdate();
   return true;
 }
@@ -110,6 +106,10 @@ void PLOVA_SwipeScroll::onTouchEnded(const Touch&) {
   if (autoMove_) startAutoMove();
 }
 
+void PLOVA_SwipeScroll::releaseSlot(PLOVA_TouchObject* slot) {
+  if (pressedSlot_) released_(slot);
+}
+
 void PLOVA_SwipeScroll::didSwipe(const SwipeGesture& swipe) {
   if (!enabled_) return;
   hasMoved_ = true;
@@ -136,8 +136,7 @@ void PLOVA_SwipeScroll::moveSlot(float dx, float seconds) {
     }
   }
   stopActionByTag(kReportTag);
-  runAfter(
-      seconds + 0.1f, [this] { moveSlotsEnded(); }, kReportTag);
+  runAfter(seconds + 0.1f, callback(this, &PLOVA_SwipeScroll::moveSlotsEnded), kReportTag);
 }
 
 void PLOVA_SwipeScroll::moveSlotsEnded() {
@@ -150,9 +149,11 @@ void PLOVA_SwipeScroll::stopSlots() {
 }
 
 void PLOVA_SwipeScroll::startAutoMove() {
-  if (slots_.empty()) return;
-  const auto advance = [this] { moveSlot(wayToMiddle(*slots_[(currentIndex_ + 1) % slots_.size()]), 1); };
-  runAction(repeatForever(sequence(delay(4), call(advance))), kAutoMoveTag);
+  runAction(repeatForever(sequence(delay(4), call([this] { animateSlot(); }))), kAutoMoveTag);
+}
+
+void PLOVA_SwipeScroll::animateSlot() {
+  if (!slots_.empty()) moveSlot(wayToMiddle(*slots_[(currentIndex_ + 1) % slots_.size()]), 1);
 }
 
 }  // namespace fennimo

@@ -49,6 +49,8 @@ class PLOVA_SwipeScroll : public Layer {
  private:
   /// How far the row must move for `slot` to be in the middle.
   float wayToMiddle(const Node& slot) const;
+  void pressedSlot(PLOVA_TouchObject* slot) { pressedSlot_ = slot; }
+  void releaseSlot(PLOVA_TouchObject* slot);
   void didSwipe(const SwipeGesture& swipe);
   void moveSlot(float dx, float seconds);
   void moveSlotsEnded();
@@ -56,6 +58,7 @@ class PLOVA_SwipeScroll : public Layer {
   void stopSlots();
   void wrapAround();
   void startAutoMove();
+  void animateSlot();
 
   Slots slots_;
   RefPtr<PLOVA_TouchObject> pressedSlot_;

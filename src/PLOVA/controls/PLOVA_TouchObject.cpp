@@ -39,9 +39,14 @@ void PLOVA_TouchObject::removeFromDispatcher() {
     nodes.pop_back();
     node->stopListeningForTouches();
     // It will not hear the end of the touch that it follows.
-    if (auto* object = dynamic_cast<PLOVA_TouchObject*>(node)) object->resetTouch();
+    if (auto* object = dynamic_cast<PLOVA_TouchObject*>(node)) object->abandonTouch();
     for (const auto& child : node->getChildren()) nodes.push_back(child);
   }
+}
+
+void PLOVA_TouchObject::updatePriorityTouch(int priority) {
+  priorityTouch_ = priority;
+  if (isListeningForTouches()) listenForTouches({.swallow = notPassThrough_, .priority = priority});
 }
 
 bool PLOVA_TouchObject::containsTouchLocation(Vec2 world) {
@@ -73,13 +78,17 @@ bool PLOVA_TouchObject::onTouchBegan(const Touch& touch) {
   currTouchId_ = touch.id;
   pressed_(this);
   eventPressedInternal(touch);
+  if (currTouchId_ != touch.id) {  // The selector has taken the object out of dispatch.
+    eventCancelledInternal(touch);
+    return true;
+  }
   if (held_ && !hasAction(kHoldTag)) {
     const auto reportHold = [this] {
       if (isPressed_) held_(this);
     };
     runAfter(holdSeconds_, reportHold, kHoldTag);
   }
-  isPressed_ = currTouchId_ == touch.id;  // The selector may have taken the object out of dispatch.
+  isPressed_ = looksPressed_ = true;
   return true;
 }
 
@@ -102,9 +111,14 @@ void PLOVA_TouchObject::onTouchCancelled(const Touch& touch) {
   resetTouch();
 }
 
+void PLOVA_TouchObject::abandonTouch() {
+  if (looksPressed_) eventCancelledInternal({.id = currTouchId_});
+  resetTouch();
+}
+
 void PLOVA_TouchObject::resetTouch() {
   currTouchId_ = kNoTouch;
-  isPressed_ = false;
+  isPressed_ = looksPressed_ = false;
   if (hasAction(kHoldTag)) stopActionByTag(kHoldTag);
 }
 

@@ -17,6 +17,7 @@ class PLOVA_TouchObject : public Sprite {
 
   explicit PLOVA_TouchObject(const std::string& image) : Sprite(image), filename_(image) {}
   explicit PLOVA_TouchObject(RefPtr<Texture> texture) : Sprite(std::move(texture)) {}
+  explicit PLOVA_TouchObject(SpriteFrame frame) : Sprite(std::move(frame)) {}
 
   void onEnter() override;
   bool onTouchBegan(const Touch& touch) override;
@@ -51,8 +52,10 @@ class PLOVA_TouchObject : public Sprite {
 
   /// Joins touch dispatch now, in the order of the scene graph.
   void addToDispatcher();
-  /// Leaves touch dispatch now, with all descendants.
+  /// Leaves touch dispatch now, with all descendants. A touch in progress ends unreported.
   void removeFromDispatcher();
+  /// `setPriorityTouch`, with effect at once.
+  void updatePriorityTouch(int priority);
   /// Ends the touch in progress without a report.
   void disablePropagateEvent() { propagate_ = false; }
 
@@ -83,10 +86,11 @@ class PLOVA_TouchObject : public Sprite {
   virtual void eventPressedInternal(const Touch&) {}
   /// Wherever the finger lifts.
   virtual void eventReleasedInternal(const Touch&) {}
-  /// Also when the touch ends unreported, after `disablePropagateEvent`.
+  /// Also when the touch ends unreported.
   virtual void eventCancelledInternal(const Touch&) {}
 
  private:
+  void abandonTouch();
   void resetTouch();
 
   Handler pressed_;
@@ -107,6 +111,7 @@ class PLOVA_TouchObject : public Sprite {
   bool disableDispatcher_ = false;
   bool disableCheckTouchInside_ = false;
   bool isPressed_ = false;
+  bool looksPressed_ = false;  ///< `eventPressedInternal` has run for the touch in progress.
   bool locked_ = false;
 };
 

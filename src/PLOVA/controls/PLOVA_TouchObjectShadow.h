@@ -11,11 +11,14 @@ class PLOVA_TouchObjectShadow : public PLOVA_TouchObject {
 
   /// Fades the shadow in, a little right of and below the picture.
   void showShadow();
+  /// Fades it out again.
+  void hideShadow();
   /// Null until first shown.
   Sprite* getShadow() const { return shadow_; }
 
  private:
   RefPtr<Sprite> shadow_;
+  bool shown_ = false;
 };
 
 }  // namespace fennimo

@@ -1,6 +1,7 @@
 #include "PLOVA/controls/SwipeGestureRecognizer.h"
 
 #include "engine/base/Clock.h"
+#include "engine/input/EventDispatcher.h"
 
 namespace fennimo {
 namespace {
@@ -35,7 +36,9 @@ void SwipeGestureRecognizer::onTouchEnded(const Touch& touch) {
   startTime_.reset();
   if (milliseconds > kMaxMilliseconds || !getParent()->containsWorldPoint(touch.location)) return;
   const auto direction = directionOf(touch.location - touch.startLocation);
-  if (direction && (directions_ & *direction)) target_({*direction, touch.startLocation});
+  if (!direction || !(directions_ & *direction)) return;
+  target_({*direction, touch.startLocation});
+  if (cancelsTouchesInView_) EventDispatcher::instance().stopPropagation(touch);
 }
 
 }  // namespace fennimo

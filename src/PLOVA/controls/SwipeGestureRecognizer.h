@@ -25,6 +25,9 @@ class SwipeGestureRecognizer : public Node {
   /// Reports to `target` the swipes whose direction is in the mask `directions`.
   SwipeGestureRecognizer(int directions, Target target);
 
+  /// True cancels a reported swipe's touch for those that would hear of its end later.
+  void setCancelsTouchesInView(bool cancels) { cancelsTouchesInView_ = cancels; }
+
   bool onTouchBegan(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
   void onTouchCancelled(const Touch&) override { startTime_.reset(); }
@@ -33,6 +36,7 @@ class SwipeGestureRecognizer : public Node {
   int directions_;
   Target target_;
   std::optional<double> startTime_;  ///< Set while a touch is tracked.
+  bool cancelsTouchesInView_ = false;
 };
 
 }  // namespace fennimo

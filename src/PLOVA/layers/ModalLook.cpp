@@ -7,6 +7,7 @@ namespace fennimo::modal {
 namespace {
 
 constexpr int kSlideTag = 8400;
+constexpr char filename_back_gray[] = "ui_bckgrayalpha.png";
 
 /// Moves add up, so each slide ends the one before it.
 void slide(Node& panel, ActionPtr move) {
@@ -18,7 +19,7 @@ void slide(Node& panel, ActionPtr move) {
 }  // namespace
 
 RefPtr<Node> makeVeil(Size size) {
-  const auto veil = makeSprite("ui_bckgrayalpha.png");
+  const auto veil = makeSprite(filename_back_gray);
   veil->setContentSize(size);
   veil->setPosition(size.middle());
   return veil;

@@ -91,7 +91,7 @@ void PLOVA_Balloon::showRaggiera() {
   rays->setOpacity(0);
   PLOVA_AudioEngine::sharedInstance().playEffect("wow.mp3");
   PLOVA_AudioEngine::sharedInstance().playEffect("trombe.mp3");
-  rays->runAction(sequence(fadeIn(0.5f), rotateBy(5, 120), fadeOut(0.5f), call([this] { ended_(this); })));
+  rays->runAction(sequence(fadeIn(0.5f), rotateBy(5, 120), fadeOut(0.5f), call([this] { endRaggiera(); })));
 }
 
 void PLOVA_Balloon::showBalloons() {

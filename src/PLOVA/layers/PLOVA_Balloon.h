@@ -40,6 +40,7 @@ class PLOVA_Balloon : public PLOVA_Layer {
  private:
   /// "Raggiera" is a burst of rays.
   void showRaggiera();
+  void endRaggiera() { ended_(this); }
   void showBalloons();
   void startBalloon();
   void balloonPressed(Node* balloon);

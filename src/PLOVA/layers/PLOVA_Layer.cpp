@@ -4,9 +4,17 @@
 
 #include "PLOVA/host/PLOVA_NotifyResponse.h"
 #include "PLOVA/layers/PLOVA_MessageBox.h"
+#include "PLOVA/layers/PLOVA_PauseBox.h"
 #include "engine/base/Notifications.h"
 
 namespace fennimo {
+namespace {
+
+int priorityOf(PLOVA_Layer::DispatchPriorityMode mode) {
+  return mode == PLOVA_Layer::DispatchPriorityMode::SceneGraph ? 0 : -1;
+}
+
+}  // namespace
 
 bool PLOVA_Layer::init() {
   setKeyBackButtonEnabled(true);
@@ -15,8 +23,18 @@ bool PLOVA_Layer::init() {
 
 void PLOVA_Layer::enableSingleTouch(DispatchPriorityMode mode) {
   if (isListeningForTouches()) return;
-  listenForTouches(
-      {.swallow = notPassThrough_, .priority = mode == DispatchPriorityMode::SceneGraph ? 0 : -1});
+  listenForTouches({.swallow = notPassThrough_, .priority = priorityOf(mode)});
+}
+
+void PLOVA_Layer::enableMultiTouches(DispatchPriorityMode mode) {
+  if (isListeningForTouches()) return;
+  multiTouches_ = true;
+  listenForTouches({.swallow = false, .priority = priorityOf(mode)});
+}
+
+bool PLOVA_Layer::onTouchBegan(const Touch& touch) {
+  if (multiTouches_) onTouchesBegan({&touch, 1});
+  return multiTouches_;
 }
 
 void PLOVA_Layer::showMessageBox(const std::string& text, int seconds, const std::string& textAfterTimeout,
@@ -35,6 +53,13 @@ void PLOVA_Layer::showMessageBox(const std::string& text, int seconds, const std
 
 void PLOVA_Layer::removeMessageBox() {
   if (const auto box = std::exchange(mbox_, nullptr)) box->removeFromParent();
+}
+
+void PLOVA_Layer::showPausePanel() {
+  addChild(create<PLOVA_PauseBox>(callback(this, &PLOVA_Layer::pauseBtnPlayClick),
+                                  callback(this, &PLOVA_Layer::pauseBtnBackClick),
+                                  callback(this, &PLOVA_Layer::pauseBtnReplayClick)),
+           PLOVA_PauseBox::kZOrder, PLOVA_PauseBox::kTag);
 }
 
 void PLOVA_Layer::eventCloseMessageBox() {

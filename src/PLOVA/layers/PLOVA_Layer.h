@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "PLOVA/Prelude.h"
@@ -22,8 +23,10 @@ class PLOVA_Layer : public Layer {
   Size getScreenSize() const { return screenSize_; }
   Vec2 getscreenMiddle() const { return screenSize_.middle(); }
 
-  /// Starts calling the layer's touch handlers. Only the first call counts.
+  /// Starts calling the layer's touch handlers. Of this and `enableMultiTouches` only the first call counts.
   void enableSingleTouch(DispatchPriorityMode mode = DispatchPriorityMode::SceneGraph);
+  /// Starts calling `onTouchesBegan` and its fellows for every finger, of which none is swallowed.
+  void enableMultiTouches(DispatchPriorityMode mode = DispatchPriorityMode::SceneGraph);
   /// Whether the layer swallows the touches it claims, as it does by default. Set before `enableSingleTouch`.
   void setnotPassThrough(bool swallow) { notPassThrough_ = swallow; }
   /// Whether the back key reaches `onKeyReleased`.
@@ -36,12 +39,29 @@ class PLOVA_Layer : public Layer {
                       bool closeLayerOnClose = false, bool okAfterTimeout = false, int tag = 0);
   /// Takes the box away at once.
   void removeMessageBox();
+  /// Opens a `PLOVA_PauseBox` whose buttons call the three `pauseBtn` hooks.
+  void showPausePanel();
 
   /// A page hears these when the app goes to the background and when it returns.
   virtual void onEnterBackground() {}
   virtual void onEnterForeground() {}
 
+  bool onTouchBegan(const Touch& touch) override;
+  void onTouchMoved(const Touch& touch) override { onTouchesMoved({&touch, 1}); }
+  void onTouchEnded(const Touch& touch) override { onTouchesEnded({&touch, 1}); }
+  void onTouchCancelled(const Touch& touch) override { onTouchesCancelled({&touch, 1}); }
+
  protected:
+  using Touches = std::span<const Touch>;
+  virtual void onTouchesBegan(Touches) {}
+  virtual void onTouchesMoved(Touches) {}
+  virtual void onTouchesEnded(Touches) {}
+  virtual void onTouchesCancelled(Touches) {}
+
+  virtual void pauseBtnPlayClick() {}
+  virtual void pauseBtnBackClick() {}
+  virtual void pauseBtnReplayClick() {}
+
   virtual void eventCloseMessageBox();
   virtual void eventTimeoutMessageBox() {}
 
@@ -55,6 +75,7 @@ class PLOVA_Layer : public Layer {
  private:
   Size screenSize_ = getContentSize();
   bool notPassThrough_ = true;
+  bool multiTouches_ = false;
   bool modal_ = false;
   RefPtr<PLOVA_MessageBox> mbox_;
 };

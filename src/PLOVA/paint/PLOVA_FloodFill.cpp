@@ -24,7 +24,7 @@ RefPtr<Sprite> PLOVA_FloodFill::startFilling(Vec2 point, Color inside, Color out
       return !(pixel.a == 255 && isBorderColor(pixel)) && !compareUsingColor(pixel, kPureRed);
     });
     if (area.empty() || (area.size() == 1 && area[0].right - area[0].left == 1)) return nullptr;
-    masks_.push_back(makeMask(area, inside, outside));
+    masks_.push_back(transferLookupTable(area, inside, outside));
     for (const Run& run : area)
       std::fill_n(&areaNumber(run.left, run.y), run.right - run.left, masks_.size());
   }
@@ -38,7 +38,8 @@ RefPtr<Sprite> PLOVA_FloodFill::startFilling(Vec2 point, Color inside, Color out
   return sprite;
 }
 
-PLOVA_FloodFill::Mask PLOVA_FloodFill::makeMask(const Area& area, Color inside, Color outside) const {
+PLOVA_FloodFill::Mask PLOVA_FloodFill::transferLookupTable(const Area& area, Color inside,
+                                                           Color outside) const {
   const auto [first, last] = boundsOf(area);
   Image image(last.x + 1 - first.x, last.y + 1 - first.y, outside);
   for (const Run& run : area)

@@ -24,7 +24,7 @@ class PLOVA_FloodFill {
     Vec2 position;
   };
 
-  Mask makeMask(const Area& area, Color inside, Color outside) const;
+  Mask transferLookupTable(const Area& area, Color inside, Color outside) const;
   int& areaNumber(int x, int y) { return areaNumbers_[static_cast<std::size_t>(y) * lineArt_.width() + x]; }
 
   Image lineArt_;

@@ -31,19 +31,28 @@ bool PLOVA_MaskedPaintNode::init() {
   picture_->setAnchorPoint({0, 0});
   addChild(picture_, 0, kPictureTag);
   clipping_->setAlphaThreshold(0.05f);
+  brush_->setDisableDispatcher(true);
   clipping_->addChild(brush_);
-  listenForTouches({.swallow = false});
   return true;
+}
+
+void PLOVA_MaskedPaintNode::onEnter() {
+  Node::onEnter();
+  if (!disableDispatcher_) listenForTouches({.swallow = false});
 }
 
 bool PLOVA_MaskedPaintNode::setImageToPaint(const std::string& file) {
   Image lineArt = Image::load(file).value_or(Image{});
   picture_->setTexture(create<Texture>(lineArt));
   floodFill_.setup(std::move(lineArt));
-  // The board's mask is a negative: clipping to what it leaves bare takes in all beyond the picture too.
-  const auto board = depthStencil_ ? floodFill_.startFilling(kBoardPoint, kTransparent, kBlack) : nullptr;
-  boardTag_ = board ? board->getTag() : kNoTag;
+  if (depthStencil_) boardTextureComputation();
   return picture_->getTexture() != nullptr;
+}
+
+/// The board's mask is a negative: clipping to what it leaves bare takes in all beyond the picture too.
+void PLOVA_MaskedPaintNode::boardTextureComputation() {
+  const auto board = floodFill_.startFilling(kBoardPoint, kTransparent, kBlack);
+  boardTag_ = board ? board->getTag() : kNoTag;
 }
 
 void PLOVA_MaskedPaintNode::setImageScale(float scale) {
@@ -77,7 +86,7 @@ RefPtr<Sprite> PLOVA_MaskedPaintNode::maskAt(Vec2 pointInPicture) {
 void PLOVA_MaskedPaintNode::clipToAreaAt(Vec2 world) {
   const bool onPicture = picture_->containsWorldPoint(world);
   if (!onPicture && boardTag_ == kNoTag) return;
-  const auto mask = maskAt(onPicture ? picture_->convertToNodeSpace(world) : kBoardPoint);
+  const auto mask = maskAt(onPicture ? convertPointInRenderTexture(world) : kBoardPoint);
   if (!mask) return;
   clipping_->setInverted(mask->getTag() == boardTag_);
   clipping_->setStencil(mask);
@@ -85,7 +94,7 @@ void PLOVA_MaskedPaintNode::clipToAreaAt(Vec2 world) {
 
 void PLOVA_MaskedPaintNode::fillAreaAt(Vec2 world) {
   brush_->setEnablePaint(false);
-  const auto fill = maskAt(picture_->convertToNodeSpace(world));
+  const auto fill = maskAt(convertPointInRenderTexture(world));
   if (!fill || fill->getTag() == boardTag_) return;
   fill->setColor(brush_->getBrushColor());
   fill->setOpacity(brush_->getBrushColor().a);

@@ -38,6 +38,11 @@ class PLOVA_MaskedPaintNode : public Node {
   /// Of the picture's bottom-left corner.
   void setImagePosition(Vec2 position);
 
+  /// A point of the window in the picture's pixels, from its bottom-left corner.
+  Vec2 convertPointInRenderTexture(Vec2 world) const { return picture_->convertToNodeSpace(world); }
+
+  /// True, before the canvas enters the stage, leaves it to the owner to call the touch handlers.
+  void setDisableDispatcher(bool disable) { disableDispatcher_ = disable; }
   enPaintModality getPaintModality() const { return paintModality_; }
   void setPaintModality(enPaintModality modality);
   PLOVA_PaintNode& getBrush() const { return *brush_; }
@@ -51,6 +56,7 @@ class PLOVA_MaskedPaintNode : public Node {
   /// Brings back, on the next frame, what `saveRenderTexture` took away.
   void loadRenderTexture();
 
+  void onEnter() override;
   bool onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override { brush_->onTouchMoved(touch); }
   void onTouchEnded(const Touch& touch) override { brush_->onTouchEnded(touch); }
@@ -58,6 +64,7 @@ class PLOVA_MaskedPaintNode : public Node {
   void draw(Renderer&, const Affine&) override { drawStamps(); }
 
  private:
+  void boardTextureComputation();
   RefPtr<Sprite> maskAt(Vec2 pointInPicture);
   void clipToAreaAt(Vec2 world);
   void fillAreaAt(Vec2 world);
@@ -72,6 +79,7 @@ class PLOVA_MaskedPaintNode : public Node {
   RefPtr<PLOVA_PaintNode> brush_;
   enPaintModality paintModality_ = enPaintModality::InsideArea;
   int boardTag_ = kNoTag;
+  bool disableDispatcher_ = false;
   bool drawingIsInFile_ = false;
 };
 

@@ -63,14 +63,23 @@ void PLOVA_PaintNode::setBrushPredefinedType(PLOVA_Brush_Type type) {
 bool PLOVA_PaintNode::setBrushTexture(const std::string& file) {
   const auto texture = TextureCache::instance().get(file);
   if (!texture) return false;
-  if (texture.get() != texture_.get()) setBrushRubber(false);
-  texture_ = texture;
+  setTexture(texture);
   return true;
+}
+
+void PLOVA_PaintNode::setTexture(RefPtr<Texture> texture) {
+  if (texture.get() != texture_.get()) setBrushRubber(false);
+  texture_ = std::move(texture);
 }
 
 void PLOVA_PaintNode::setBrushColor(Color color) {
   color_ = color;
   program_.setUniform("u_fragmentColor", color);
+}
+
+void PLOVA_PaintNode::onEnter() {
+  if (!disableDispatcher_) listenForTouches({.swallow = notPassThrough_});
+  Node::onEnter();
 }
 
 bool PLOVA_PaintNode::onTouchBegan(const Touch& touch) {

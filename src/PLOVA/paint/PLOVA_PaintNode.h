@@ -22,7 +22,7 @@ enum class PLOVA_Brush_Modality {
 };
 
 /// The brush: it turns strokes into stamps and draws each of them once, all of a frame in one draw call. It
-/// belongs in something that keeps what is drawn, and whose touch handlers call the brush's.
+/// belongs in something that keeps what is drawn.
 class PLOVA_PaintNode : public Node {
  public:
   PLOVA_PaintNode();
@@ -31,6 +31,7 @@ class PLOVA_PaintNode : public Node {
   void setBrushPredefinedType(PLOVA_Brush_Type type);
   /// False, with the brush unchanged, when the picture is missing.
   bool setBrushTexture(const std::string& file);
+  void setTexture(RefPtr<Texture> texture);
   /// The size of a stamp, in percent of the texture's height times the brush scale.
   void setBrushDimension(float percent) { brushDimension_ = brushScale_ * percent; }
   /// Counts from the next type or dimension on.
@@ -41,9 +42,17 @@ class PLOVA_PaintNode : public Node {
   void setBrushModality(PLOVA_Brush_Modality modality) { brushModality_ = modality; }
   void setEnablePaint(bool enable) { enablePaint_ = enable; }
 
+  // These two take effect when the brush next enters the stage.
+
+  /// True leaves it to the owner to call the touch handlers.
+  void setDisableDispatcher(bool disable) { disableDispatcher_ = disable; }
+  /// False lets what lies behind see the brush's touches too.
+  void setNotPassThrough(bool swallow) { notPassThrough_ = swallow; }
+
   /// The stamps that the next `draw` draws, in the node's space.
   const std::vector<Vec2>& getStamps() const { return stamps_; }
 
+  void onEnter() override;
   bool onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
@@ -71,6 +80,8 @@ class PLOVA_PaintNode : public Node {
   int pixelStep_ = 1;
   bool rotate_ = false;
   bool enablePaint_ = true;
+  bool disableDispatcher_ = false;
+  bool notPassThrough_ = true;
   bool touchDown_ = false;  ///< A finger has gone down, and none has moved since.
 };
 

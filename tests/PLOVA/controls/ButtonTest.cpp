@@ -102,5 +102,21 @@ TEST_F(Button, ACheckBoxTurnsOverBetweenItsTwoSelectors) {
   EXPECT_THAT(sounds.played(), ElementsAre("tap2_fase1.mp3"));
 }
 
+TEST_F(Button, TakenOutOfDispatchUnderAFingerItLooksReleased) {
+  auto* button = put(create<PLOVA_Button>(tile(100, 50)));
+  button->setEffect(enumPressEffect::Darken);
+  for (const bool byItsOwnSelector : {false, true}) {
+    if (byItsOwnSelector) button->setSelectorPressed([button] { button->removeFromDispatcher(); });
+    button->addToDispatcher();
+    press(kMiddle);
+    wait(0.2f);
+    button->removeFromDispatcher();
+    release();
+    wait(0.2f);
+    EXPECT_EQ(button->getColor(), kWhite) << byItsOwnSelector;
+  }
+  EXPECT_THAT(sounds.played(), ElementsAre("tap2_fase1.mp3", "tap2_fase1.mp3"));
+}
+
 }  // namespace
 }  // namespace fennimo

@@ -36,5 +36,13 @@ TEST_F(FactoryAnimation, APulseReturnsToTheNodesScaleAndRockingToUpright) {
   EXPECT_EQ(node->getNumberOfRunningActions(), 0);
 }
 
+TEST_F(FactoryAnimation, CallsAMemberOfTheNodeLater) {
+  PLOVA_FactoryAnimation::runFunctionAfter(0.5f, &BarePage::onBtnBackClick, &page());
+  wait(0.4f);
+  EXPECT_EQ(page().backs, 0);
+  wait(2);
+  EXPECT_EQ(page().backs, 1);
+}
+
 }  // namespace
 }  // namespace fennimo

@@ -40,10 +40,11 @@ class KidsControl : public FrameworkTest {
     auto root = configuration.append_child("listConfigRoot");
     root.append_child("configCode").text() = code;
     root.append_child("configValue").text() = value;
+    root.append_child("configTrackVolume").text() = 100;
     PLOVA_AdvManager::sharedInstance().onHttpRequestConfigCompleted(&configuration);
   }
 
-  PLOVA_KidsControlButton2* button = put(create<PLOVA_KidsControlButton2>(tile(100, 100)));
+  RefPtr<PLOVA_KidsControlButton2> button = put(create<PLOVA_KidsControlButton2>(tile(100, 100)));
 };
 
 TEST_F(KidsControl, OnlyTheRightSumRunsTheAction) {
@@ -133,6 +134,14 @@ TEST_F(KidsControl, TheSimplifiedGateNeedsBothTheButtonsWishAndTheRemoteCode) {
   EXPECT_EQ(find<PLOVA_LabelTTF>()->getString(), fmt::format("{} + 0 =", first));
   answer(first);
   EXPECT_THAT(heard, ElementsAre("action"));
+}
+
+TEST_F(KidsControl, OutsideAnyLayerItReportsAnErrorAndDoesNotAct) {
+  configure(0, 0);
+  show(create<Node>())->addChild(button);
+  tap(kMiddle);
+  EXPECT_THAT(host.events(), ElementsAre("Error|KidsControl|eventReleasedInternal|0"));
+  EXPECT_THAT(heard, IsEmpty());
 }
 
 }  // namespace

@@ -150,5 +150,27 @@ TEST_F(ScrollStrip, AGatedItemIsReportedOnlyAfterTheGateAndScrollsWithoutIt) {
   EXPECT_THAT(heard, ElementsAre("4"));
 }
 
+TEST_F(ScrollStrip, AHeldItemIsReportedAndPinsTheStrip) {
+  makeRow();
+  strip->setSelectorPress(note("pressed"));
+  strip->setSelectorHold(note("held"));
+  press(spot(5));
+  wait(1.4f);
+  slide({300, 350});
+  release();
+  EXPECT_THAT(heard, ElementsAre("pressed", "held"));
+  EXPECT_EQ(strip->getContentOffset().x, 0);
+}
+
+TEST_F(ScrollStrip, OneThatScrollsBothWaysLeavesItsItemsWhereTheyAre) {
+  make({400, 400}, ScrollDirection::Both);
+  const auto list = items(1);
+  list[0]->setPosition(100, 200);
+  strip->loadObjects(list);
+  expectBox(0, {100, 500}, 50);
+  tap(spot(0));
+  EXPECT_THAT(heard, ElementsAre("0"));
+}
+
 }  // namespace
 }  // namespace fennimo

@@ -122,5 +122,18 @@ TEST_F(Swipe, AdvancesByItselfWhileNobodyTouchesIt) {
   EXPECT_THAT(heard, ElementsAre("at 1", "at 2", "at 3", "at 0"));
 }
 
+TEST_F(Swipe, CanCancelTheTouchOfWhatLiesBehind) {
+  auto* card = put(create<PLOVA_TouchObject>(tile(400, 400)));
+  card->setSelectorRelease(note("released"));
+  card->setSelectorCancelled(note("cancelled"));
+  page()
+      .addChild(create<SwipeGestureRecognizer>(SwipeGesture::kLeft,
+                                               [this](const SwipeGesture&) { heard.push_back("swipe"); }))
+      ->setCancelsTouchesInView(true);
+  stroke({-70, 0});
+  stroke({70, 0});
+  EXPECT_THAT(heard, ElementsAre("swipe", "cancelled", "released"));
+}
+
 }  // namespace
 }  // namespace fennimo

@@ -40,6 +40,12 @@ TEST_F(Text, OffsetAndCaseFollowTheLanguageAndAMissingFontFallsBack) {
   }
 }
 
+TEST_F(Text, AFontRecordHasAHalfForTheSpecialLanguages) {
+  speak("ru");
+  EXPECT_STREQ(PLOVA_LabelTTF::customFont(kLuckiestGuy), "Trebuchet MS Bold.ttf");
+  EXPECT_EQ(PLOVA_LabelTTF::customVOffset(kLuckiestGuy), 0.05f);
+}
+
 TEST_F(Text, TheLongestMessageAndTheGateFitInEveryLanguage) {
   for (const char* language : {"en", "it", "fr", "de", "es", "pt", "ru", "zh", "ja", "ko"}) {
     SCOPED_TRACE(language);

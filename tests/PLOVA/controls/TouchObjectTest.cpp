@@ -122,11 +122,15 @@ TEST_F(TouchObject, APriorityPutsItAheadOfWhatCoversIt) {
   put(object);
   put(create<PLOVA_TouchObject>(tile(200, 200)));
   tap(kMiddle);
-  EXPECT_THAT(heard, ElementsAre("pressed", "released"));
+  EXPECT_THAT(takeHeard(), ElementsAre("pressed", "released"));
+  object->updatePriorityTouch(0);
+  tap(kMiddle);
+  EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(TouchObject, CastsOneShadowBehindItself) {
   auto* object = put(create<PLOVA_TouchObjectShadow>(tile(100, 200)));
+  object->hideShadow();
   object->showShadow();
   object->showShadow();
   wait(0.2f);
@@ -134,6 +138,10 @@ TEST_F(TouchObject, CastsOneShadowBehindItself) {
   EXPECT_EQ(object->getShadow()->displayedTint(), Color(20, 20, 20, 60));
   EXPECT_EQ(object->getShadow()->getBoundingBox(), (Rect{{2, -4}, {100, 200}}));
   EXPECT_LT(object->getShadow()->getLocalZOrder(), 0);
+
+  object->hideShadow();
+  wait(0.2f);
+  EXPECT_EQ(object->getShadow()->getOpacity(), 1);
 }
 
 }  // namespace

@@ -82,6 +82,38 @@ TEST_F(PanelLayer, CanLeaveTogetherWithItsLastMessage) {
   EXPECT_TRUE(pageHearsBack());
 }
 
+TEST_F(PanelLayer, CanDoWithoutItsVeilOrItsSlide) {
+  for (const auto& [veiled, slides] : {std::pair{true, true}, {false, true}, {true, false}}) {
+    const auto panel = create<ButtonPanel>();
+    panel->setEnableBckGray(veiled);
+    panel->setEnablePanelAnimationOnEnter(slides);
+    page().addChild(panel);
+    wait(1.1f);
+    EXPECT_EQ(panel->getChildren().front()->getOpacity(), veiled && slides ? 255 : 0);
+    EXPECT_NEAR(find<PLOVA_Button>()->getPositionY(), slides ? 360 : -720, 0.01f);
+    panel->removeFromParent();
+  }
+}
+
+TEST_F(PanelLayer, ThePausePanelReportsOneChoiceAndCloses) {
+  struct Pausing : PLOVA_Layer {
+    void pauseBtnPlayClick() override { choices += "play "; }
+    void pauseBtnBackClick() override { choices += "back "; }
+    void pauseBtnReplayClick() override { choices += "replay "; }
+    std::string choices;
+  };
+  auto* layer = page().addChild(create<Pausing>());
+  for (int way = 0; way < 4; ++way) {
+    layer->showPausePanel();
+    wait(1.1f);
+    if (way < 3) tap(*findAll<PLOVA_Button>(*layer).at(way));
+    pressBack();
+    wait(0.4f);
+    EXPECT_THAT(layer->getChildren(), IsEmpty());
+  }
+  EXPECT_EQ(layer->choices, "back play replay play ");
+}
+
 class MessageBox : public FrameworkTest {
  protected:
   PLOVA_MessageBox* ask() {

@@ -108,5 +108,38 @@ TEST_F(PageLayer, HearsOfTheBackgroundOnlyWhileItLives) {
   EXPECT_THAT(heard, ElementsAre("away", "back"));
 }
 
+TEST_F(PageLayer, OneThatManagesItsInputIsLeftDeafOnEntering) {
+  for (const bool curtain : {true, false}) {
+    const auto next = create<BarePage>(2);
+    next->setEnablePageLayerAnimationOnEnter(curtain);
+    next->setManuallyManageKeyBackAndDispatcher(true);
+    show(next);
+    wait(1.2f);
+    EXPECT_THAT(page().getChildren(), IsEmpty());
+    EXPECT_FALSE(pageHearsTap());
+    EXPECT_FALSE(page().isKeyboardEnabled());
+  }
+}
+
+TEST_F(PageLayer, AMultiTouchLayerHearsEveryFingerAndSwallowsNone) {
+  struct Pad : PLOVA_Layer {
+    void onTouchesBegan(Touches touches) override { log += fmt::format("B{}", touches[0].id); }
+    void onTouchesMoved(Touches touches) override { log += fmt::format("M{}", touches[0].id); }
+    void onTouchesEnded(Touches touches) override { log += fmt::format("E{}", touches[0].id); }
+    void onTouchesCancelled(Touches touches) override { log += fmt::format("C{}", touches[0].id); }
+    std::string log;
+  };
+  auto* pad = page().addChild(create<Pad>());
+  pad->enableMultiTouches();
+  pad->enableSingleTouch();  // Too late to count.
+  press(kMiddle, 0);
+  press(kCorner, 1);
+  move(kCorner);
+  release(1);
+  cancel();
+  EXPECT_EQ(pad->log, "B0B1M0E1C0");
+  EXPECT_EQ(page().touches, 2);
+}
+
 }  // namespace
 }  // namespace fennimo

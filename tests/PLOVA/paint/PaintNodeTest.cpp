@@ -179,5 +179,25 @@ TEST_F(PaintCanvas, ADrawingThatCannotBeSavedIsNeitherClearedNorReplaced) {
   EXPECT_EQ(drawn({50, 50}), kBlue);
 }
 
+TEST_F(PaintCanvas, SoftEdgesKeepTheirColourOverManyTrips) {
+  Image(20, 20, {255, 255, 255, 100}).save(stage.fixtures() + "soft.png");
+  brush->setBrushTexture("soft.png");
+  tap({50, 50});
+  for (int trip = 0; trip < 5; ++trip) {
+    canvas->saveRenderTexture();
+    canvas->loadRenderTexture();
+    stage.step();
+  }
+  EXPECT_EQ(drawn({50, 50}), Color(0, 0, 255, 100));
+}
+
+TEST_F(PaintCanvas, ABrushOnItsOwnHearsTouchesAndStartsAtScaleOne) {
+  canvas->addChild(create<PLOVA_PaintNode>());
+  stage.tap({50, 50});
+  const Image frame = screenshot();
+  EXPECT_EQ(std::ranges::count(frame.pixels(), Color(255, 0, 0)), 10 * 10);
+  EXPECT_EQ(paintedPixels(), 0) << "it swallows the touch";
+}
+
 }  // namespace
 }  // namespace fennimo

@@ -25,6 +25,10 @@
 #include "pages/farm/PioggiaUovaPage.h"
 #include "pages/farm/RunnerFarmPage.h"
 #include "pages/jungle/LabirintoFormaJunglePage.h"
+#include "pages/jungle/LineeCacciaPage.h"
+#include "pages/jungle/LineeDormiPage.h"
+#include "pages/jungle/LineeEsploratorePage.h"
+#include "pages/jungle/LineeScappaPage.h"
 #include "pages/jungle/OrdinamentoCacciaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/ContaFocaPage.h"
@@ -100,6 +104,10 @@ std::span<const GameManager::Page> sceneTable() {
       // Jungle.
       PAGE(kRunnerJungle, RunnerJunglePage),
       PAGE(kOrdinamentoCaccia, OrdinamentoCacciaPage),
+      PAGE(kLineeCaccia, LineeCacciaPage),
+      PAGE(kLineeDormi, LineeDormiPage),
+      PAGE(kLineeEsploratore, LineeEsploratorePage),
+      PAGE(kLineeScappa, LineeScappaPage),
       PAGE(kLabirintoFormaJungle, LabirintoFormaJunglePage),
 
       // Numbers.

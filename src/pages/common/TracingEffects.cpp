@@ -1,0 +1,73 @@
+#include "pages/common/TracingEffects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Layout.h"
+
+namespace fennimo {
+namespace {
+
+constexpr float kTakeOffSeconds = 0.25f;
+
+bool fleesRight(const Node& prey, Size screen) { return prey.getPositionX() >= 0.4f * screen.width; }
+
+}  // namespace
+
+void appearAfter(Node& node, float seconds) {
+  node.setOpacity(0);
+  node.runAction(sequence(delay(seconds), fadeIn(0.2f)));
+}
+
+void unfoldFromCorner(Node& trace) {
+  trace.setPosition(trace.getPosition() + trace.getBoundingBox().size.middle());
+  trace.setAnchorPoint({1, 1});
+  trace.runAction(scaleTo(1, trace.getScale()));
+  trace.setScale(0);
+}
+
+Vec2 waitingPlace(const std::vector<Vec2>& route, float gap) {
+  const Vec2 way = route[1] - route[0];
+  if (std::abs(way.y) < std::abs(way.x)) return route[0] - Vec2(gap, 0);
+  return route[0] + Vec2(0, way.y > 0 ? -gap : gap);
+}
+
+float routeSeconds(const std::vector<Vec2>& route, float speed) {
+  float pixels = 0;
+  for (std::size_t i = 1; i < route.size(); ++i) pixels += distance(route[i - 1], route[i]);
+  return pixels / speed;
+}
+
+Sprite* flyAlong(BruminoObject& mascot, Flight flight) {
+  Sprite* flier = addSprite(*mascot.getParent(), flight.picture, mascot.getPosition(), 2);
+  flier->setScale(flight.scale * mascot.getScale());
+  flier->runAction(sequence(moveTo(kTakeOffSeconds, flight.route.front()),
+                            catmullRomTo(flight.seconds, flight.route), call(std::move(flight.landed)),
+                            removeSelf()));
+
+  mascot.setRandomIdleEnabled(false);
+  mascot.getSkeleton()->setOpacity(0);
+  mascot.getSkeleton()->runAction(sequence(delay(kTakeOffSeconds + flight.seconds), fadeIn(0)));
+  mascot.runAction(sequence(delay(0.3f), place(flight.route.back())));
+  return flier;
+}
+
+void placePrey(Sprite& prey, Vec2 place, Size screen) {
+  prey.setPosition(place);
+  prey.setFlippedX(fleesRight(prey, screen));
+}
+
+void letPreyEscape(Sprite& prey, const std::string& awakePicture, float seconds, Size screen) {
+  const float asleep = std::max(0.f, seconds - 1);
+  const bool right = fleesRight(prey, screen);
+  const Vec2 refuge((right ? 1.2f : -0.2f) * screen.width, prey.getPositionY());
+  Sprite* awake = addSprite(*prey.getParent(), awakePicture, prey.getPosition(), 1);
+  awake->setScale(prey.getScale());
+  awake->setFlippedX(right);
+  awake->setOpacity(0);
+  awake->runAction(sequence(delay(asleep), fadeIn(0), delay(0.5f),
+                            jumpTo(0.5f, refuge, 0.2f * screen.height, 1), removeSelf()));
+  prey.runAction(sequence(delay(asleep), fadeOut(0)));
+}
+
+}  // namespace fennimo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/mascot/BruminoObject.h"
+#include "engine/scene/Sprite.h"
+
+/// What the tracing pages of several worlds do with a path. A route has two points or more.
+namespace fennimo {
+
+/// Makes `node` transparent, and after `seconds` fades it in within 0.2 s.
+void appearAfter(Node& node, float seconds);
+/// Has the picture of a path grow out of its top-right corner in a second.
+void unfoldFromCorner(Node& trace);
+
+/// Where a traveller waits: `gap` below or above a route that sets out upright, else `gap` to its left.
+Vec2 waitingPlace(const std::vector<Vec2>& route, float gap);
+/// The seconds that `route` takes at `speed` pixels a second.
+float routeSeconds(const std::vector<Vec2>& route, float speed);
+
+/// A mascot's journey along a route, as a picture that stands in for it.
+struct Flight {
+  std::string picture;
+  float scale;  ///< Of the picture, against the mascot's own.
+  std::vector<Vec2> route;
+  float seconds;  ///< Along the route; getting to its start takes a quarter of a second more.
+  std::function<void()> landed;
+};
+
+/// Sends `mascot`, a child of the page, from where it stands to the route's end, and turns its random idle
+/// off. Gives the picture, which removes itself on landing.
+Sprite* flyAlong(BruminoObject& mascot, Flight flight);
+
+/// Puts `prey` at `place`. On the right of `screen` it is mirrored, to face the side that it will flee to.
+void placePrey(Sprite& prey, Vec2 place, Size screen);
+/// A second before a hunter that is `seconds` away arrives, `prey` turns into `awakePicture` and leaps off
+/// `screen`.
+void letPreyEscape(Sprite& prey, const std::string& awakePicture, float seconds, Size screen);
+
+}  // namespace fennimo

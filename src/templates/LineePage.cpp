@@ -1,0 +1,208 @@
+#include "templates/LineePage.h"
+
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "engine/render/Image.h"
+
+namespace fennimo {
+namespace {
+
+constexpr int kGuideZ = 2;
+/// Only the pulse stops when a guide is hidden: a page may be fading it in.
+constexpr int kPulseTag = 1;
+constexpr int kPromptTag = 7301;
+
+void pulse(Node& node, float seconds, float scale, float swell) {
+  node.stopAllActionsByTag(kPulseTag);
+  node.runAction(repeatForever(sequence(scaleTo(seconds, swell * scale), scaleTo(seconds, scale))),
+                 kPulseTag);
+}
+
+}  // namespace
+
+LineePage::LineePage(float tolerance, float lineWidth)
+    : reach_(getScreenSize().height * tolerance / 100),
+      lineWidth_(getScreenSize().height * lineWidth / 100) {}
+
+bool LineePage::init() {
+  if (!ActivityPage::init()) return false;
+  enableSingleTouch();
+  config_.loadConfiguration(GameManager::sharedInstance().getKey());
+  arrow_ = addSprite(*this, config_.arrow, {}, kGuideZ, {0.5f, 0});
+  scaleToHeightPercent(*arrow_, *this, 15);
+  arrowScale_ = arrow_->getScale();
+  hideArrow();
+  return true;
+}
+
+bool LineePage::nextStep() {
+  const configLineeStep* step = nullptr;
+  do {
+    step = findStep(config_.steps, ++nstep_);
+  } while (step && !choosePath(*step));
+  if (!step) {
+    eventGameEnded();
+    return false;
+  }
+
+  beginPath();
+  for (const Chain& chain : tratti_) route_.insert(route_.end(), chain.begin(), chain.end());
+  trattImages_.front()->setOpacity(255);
+  addChild(premio_, 0);
+  point_ = points_.front();
+  aimArrow();
+  const auto prompt = [this] {
+    if (tratti_.empty()) return;
+    showArrow();
+    showPoint(*point_);
+  };
+  runAfter(1, prompt, kPromptTag);
+  return true;
+}
+
+bool LineePage::choosePath(const configLineeStep& step) {
+  std::vector<configLineePercorso>& unplayed = config_.percorsi;
+  for (;;) {
+    clearPath();
+    std::vector<int> candidates;
+    for (int i = 0; i < std::ssize(unplayed); ++i) {
+      if (step.containsGroup(unplayed[i].group) &&
+          (idPercorso_ == kAnyPercorso || idPercorso_ == unplayed[i].id))
+        candidates.push_back(i);
+    }
+    if (candidates.empty()) return false;
+    const auto chosen = unplayed.begin() + randomOf(candidates);
+    const bool usable = loadPath(*chosen);
+    unplayed.erase(chosen);
+    if (usable) return true;
+  }
+}
+
+bool LineePage::loadPath(const configLineePercorso& path) {
+  for (std::size_t i = 0; i < path.filePoints.size(); ++i) {
+    const std::optional<Image> markers = Image::load(path.filePoints[i]);
+    if (!markers) continue;
+    const RefPtr<Sprite> trace = makeSprite(path.fileTratt[i]);
+    if (!trace->getTexture()) trace->setContentSize(markers->size());
+    trace->setPosition(trattImagePosition_);
+    trace->setScale(getSfondo()->getScale());
+    trace->setOpacity(0);
+
+    const Chain points = mapPoints(*markers, *trace);
+    if (points.size() < 2) continue;
+    if (tratti_.empty() || !path.continui) tratti_.emplace_back();
+    tratti_.back().insert(tratti_.back().end(), points.begin(), points.end());
+    trattImages_.push_back(addChild(trace));
+  }
+  if (tratti_.empty()) return false;
+  idCurrentPercorso_ = path.id;
+  premio_ = makeSprite(path.premio);
+  premio_->setPosition(trattImagePosition_);
+  return true;
+}
+
+std::vector<LineePage::Marker> LineePage::readMarkers(const Image& markers, const Sprite& trace,
+                                                      int leastAlpha) {
+  const Affine toPage = trace.nodeToParent();
+  std::vector<Marker> found;
+  for (int x = 0; x < markers.width(); x += 2) {
+    for (int y = 0; y < markers.height(); y += 2) {
+      if (markers.at(x, y).a < leastAlpha) continue;
+      // Rows count from the top, so the point comes out upside down.
+      const Vec2 point = toPage * Vec2(x, y);
+      found.push_back({{point.x, 2 * trace.getPositionY() - point.y}, markers.at(x, y)});
+    }
+  }
+  return found;
+}
+
+void LineePage::clearPath() {
+  stopActionByTag(kPromptTag);
+  touchId_ = kNoTouch;
+  hideArrow();
+  while (!points_.empty()) removeFirstPoint();
+  for (const auto& image : std::exchange(trattImages_, {})) image->removeFromParent();
+  premio_->removeFromParent();
+  tratti_.clear();
+  route_.clear();
+}
+
+void LineePage::addPoint(Vec2 position) {
+  Sprite* point = addSprite(*this, config_.startPoint, position, kGuideZ);
+  scaleToHeightPercent(*point, *this, 5);
+  pointScale_ = point->getScale();
+  point->setVisible(false);
+  points_.push_back(point);
+}
+
+void LineePage::removeFirstPoint() {
+  points_.front()->removeFromParent();
+  points_.erase(points_.begin());
+}
+
+void LineePage::showPoint(Sprite& point) {
+  point.setVisible(true);
+  pulse(point, 0.3f, pointScale_, 1.4f);
+  point_ = &point;
+}
+
+void LineePage::hidePoint(Sprite& point) {
+  point.stopAllActionsByTag(kPulseTag);
+  point.setVisible(false);
+  point.setScale(pointScale_);
+}
+
+void LineePage::aimArrow() {
+  const Chain& chain = tratti_.front();
+  const Vec2 way = chain[1] - chain[0];
+  const float degrees = toDegrees(std::atan2(way.x, way.y));
+  arrow_->setPosition(chain[0]);
+  arrow_->setRotation(degrees < 0 ? degrees + 360 : degrees);
+}
+
+void LineePage::showArrow() {
+  aimArrow();
+  pulse(*arrow_, 0.6f, arrowScale_, 1.3f);
+}
+
+void LineePage::hideArrow() {
+  arrow_->stopAllActionsByTag(kPulseTag);
+  arrow_->setScale(0);
+}
+
+void LineePage::showTarget() {
+  hidePoint(*points_[0]);
+  showPoint(*points_[1]);
+  hideArrow();
+}
+
+void LineePage::showStart() {
+  if (tratti_.empty()) return hideArrow();
+  hidePoint(*points_[1]);
+  showPoint(*points_[0]);
+}
+
+bool LineePage::onTouchBegan(const Touch& touch) {
+  if (touchId_ != kNoTouch || tratti_.empty()) return false;
+  if (distance(touch.location, tratti_.front().front()) > reach_) return false;
+  touchId_ = touch.id;
+  showTarget();
+  return true;
+}
+
+void LineePage::onTouchMoved(const Touch& touch) {
+  if (touch.id == touchId_) followFinger(touch.location);
+}
+
+void LineePage::onTouchEnded(const Touch& touch) {
+  if (touch.id == touchId_) endStroke();
+}
+
+void LineePage::endStroke() {
+  touchId_ = kNoTouch;
+  showStart();
+  strokeEnded();
+}
+
+}  // namespace fennimo

@@ -1,0 +1,36 @@
+#include "players/TracingPlayer.h"
+
+#include "players/Player.h"
+
+namespace fennimo {
+namespace {
+
+/// A child begins only where a dot shows.
+template <class Page>
+void traceWhenPrompted(Game& game, Page& page) {
+  const Sprite& dot = *page.getPoint();
+  if (!page.getTratti().empty() && dot.isVisible() && dot.getOpacity() == 255) traceChain(game, page);
+}
+
+const bool enrolled = enrolPlayer<LineeRetteBasePage>(Fit::Template, traceWhenPrompted<LineeRetteBasePage>) &&
+                      enrolPlayer<LineeSplineBasePage>(Fit::Template, traceWhenPrompted<LineeSplineBasePage>);
+
+}  // namespace
+
+void traceChain(Game& game, LineeRetteBasePage& page) {
+  const LineePage::Chain chain = page.getTratti().front();
+  game.press(chain.front());
+  for (std::size_t i = 1; i < chain.size(); ++i) game.slide(chain[i], 20);
+  game.release();
+}
+
+void traceChain(Game& game, LineeSplineBasePage& page) {
+  const LineePage::Chain chain = page.getTratti().front();
+  game.press(chain.front());
+  for (std::size_t i = 1; i < chain.size(); ++i) game.slide(chain[i], 2);
+  // The page notices the end only on the move after the one that reached it.
+  game.move(chain.back() + Vec2(1, 0));
+  game.release();
+}
+
+}  // namespace fennimo

@@ -17,6 +17,14 @@ constexpr unsigned kHangSeconds = 300;
 /// How a visit that has printed its line says that the screen is not ok. A sanitizer exits with 1.
 constexpr int kReportedFault = 3;
 
+/// The launcher asks the C library for huge pages, which only a starting process can; the tour measures
+/// alike.
+void restartWithHugePages(char** argv) {
+  if (std::getenv("GLIBC_TUNABLES")) return;
+  setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", true);
+  execv("/proc/self/exe", argv);
+}
+
 void print(const Report& report) {
   if (!report.problem.empty()) fmt::print(stderr, "tour: {}: {}\n", report.screen.name(), report.problem);
   fmt::print("{}\n", report.json());
@@ -46,6 +54,7 @@ bool visitApart(const Screen& screen, const Options& options) {
 
 int main(int argc, char** argv) {
   using namespace fennimo::tour;
+  restartWithHugePages(argv);
   const auto options = Options::parse({argv + 1, argv + argc});
   if (!options) {
     fmt::print(stderr, "{}\n", Options::kUsage);

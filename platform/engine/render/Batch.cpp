@@ -75,7 +75,7 @@ void Batch::setAlphaThreshold(std::optional<float> threshold) {
 
 void Batch::add(Look look, Texture* owner, std::span<const Vertex> vertices,
                 std::span<const std::uint16_t> indices, const Affine& toWorld, Color tint) {
-  if (tint.a == 0 || vertices.empty() || !visible_.intersects(toWorld.bounds(boundsOf(vertices)))) return;
+  if (vertices.empty() || !shows(boundsOf(vertices), toWorld, tint)) return;
   if (look.blend == kBlendNormal && tint.a == 255 && (!look.texture || look.texture->isOpaque()))
     look.blend = kNoBlending;
   // The parts of a skeleton share a texture but not a scale. Mipmaps serve every scale, so the whole run

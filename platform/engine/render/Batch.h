@@ -32,6 +32,10 @@ class Batch {
            std::span<const std::uint16_t> indices, const Affine& toWorld, Color tint);
   void drawPoints(Program& program, const Look& look, std::span<const Vec2> points, const Affine& toWorld);
   void flush();
+  /// Whether anything drawn within `bounds` could be seen.
+  bool shows(const Rect& bounds, const Affine& toWorld, Color tint) const {
+    return tint.a > 0 && visible_.intersects(toWorld.bounds(bounds));
+  }
 
   /// How many there have ever been.
   unsigned drawCalls() const { return drawCalls_; }

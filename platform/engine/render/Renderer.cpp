@@ -80,6 +80,7 @@ void Renderer::finish() {
 }
 
 void Renderer::drawTexture(Texture& texture, const Rect& rect, const Affine& toWorld, Color tint) {
+  if (!batch_->shows(rect, toWorld, tint)) return;
   // Transparent margins would cost as much to blend as the picture does.
   const Rect& part = texture.store_->visiblePart();
   if (part.size == Size{}) return;

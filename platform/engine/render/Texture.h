@@ -9,6 +9,7 @@ namespace engine {
 
 class Image;
 class TextureStore;
+struct PictureFile;
 
 /// A picture ready to be drawn. It needs no graphics context until it is drawn, and it is filtered to suit
 /// whatever scale it is drawn at.
@@ -16,6 +17,8 @@ class Texture : public RefCounted {
  public:
   /// An empty image makes no texture.
   explicit Texture(Image image);
+  /// Decoded when it first shows, so that what stays off screen costs neither time nor memory.
+  explicit Texture(PictureFile file);
   ~Texture() override;
   bool init() override { return size_.width > 0 && size_.height > 0; }
 

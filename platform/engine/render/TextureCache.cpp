@@ -1,7 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Immortal.h"
-#include "engine/render/Image.h"
+#include "engine/render/PictureFile.h"
 
 namespace engine {
 
@@ -12,9 +12,9 @@ RefPtr<Texture> TextureCache::get(const std::string& file) {
     found->second.scenesIdle = 0;
     return found->second.texture;
   }
-  auto image = Image::load(file);
-  if (!image) return nullptr;
-  auto texture = create<Texture>(std::move(*image));
+  auto picture = PictureFile::load(file);
+  if (!picture) return nullptr;
+  auto texture = create<Texture>(std::move(*picture));
   if (texture) textures_[file] = {texture};
   return texture;
 }

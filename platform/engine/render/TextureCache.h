@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Decodes each picture once.
+/// Loads each picture once.
 class TextureCache {
  public:
   static TextureCache& instance();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/render/Premultiply.h"
 #include "engine/sdl/Graphics.h"
 
@@ -35,7 +36,16 @@ Rect findVisiblePart(const Image& image) {
 
 }  // namespace
 
-TextureStore::TextureStore(Image image) : waiting_(std::move(image)) {
+void TextureStore::decode() {
+  if (!file_) return;
+  auto image = Image::decode(file_->bytes);
+  if (!image) reportBadAsset(file_->name, "is not a picture");
+  file_.reset();
+  take(image ? std::move(*image) : Image(1, 1));
+}
+
+void TextureStore::take(Image image) {
+  waiting_ = std::move(image);
   opaque_ = std::ranges::all_of(waiting_.pixels(), [](Color pixel) { return pixel.a == 255; });
   if (!opaque_) visiblePart_ = findVisiblePart(waiting_);
   if (Graphics::isOpen()) upload();
@@ -47,7 +57,18 @@ TextureStore::~TextureStore() {
   if (id_ && Graphics::isOpen()) glDeleteTextures(1, &id_);
 }
 
+bool TextureStore::isOpaque() {
+  decode();
+  return opaque_;
+}
+
+const Rect& TextureStore::visiblePart() {
+  decode();
+  return visiblePart_;
+}
+
 void TextureStore::bind(bool minified) {
+  decode();
   if (!id_) upload();
   glBindTexture(GL_TEXTURE_2D, id_);
   if (minified == minified_) return;

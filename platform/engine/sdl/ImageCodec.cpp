@@ -4,45 +4,13 @@
 
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureFile.h"
 #include "engine/sdl/Surface.h"
 
 namespace engine {
 namespace {
 
 constexpr int kJpegQuality = 92;
-/// A small file can declare a picture that would not fit in memory.
-constexpr std::uint64_t kMaxPixels = 8192 * 4096;
-
-/// The big-endian number of `length` bytes at `offset`; 0 beyond the end.
-std::uint64_t numberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
-  if (offset + length > bytes.size()) return 0;
-  std::uint64_t number = 0;
-  for (const unsigned char byte : bytes.substr(offset, length)) number = number << 8 | byte;
-  return number;
-}
-
-/// Width times height, as the header of a PNG or a JPEG gives them; 0 when it does not.
-std::uint64_t declaredPixels(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG"))
-    return numberAt(bytes, 12, 4) == numberAt("IHDR", 0, 4) ? numberAt(bytes, 16, 4) * numberAt(bytes, 20, 4)
-                                                            : 0;
-
-  // A JPEG is a row of segments, each a marker and a length. The frame header has the size.
-  for (std::size_t at = 2; numberAt(bytes, at, 1) == 0xFF;) {
-    const auto marker = numberAt(bytes, at + 1, 1);
-    if (marker >= 0xC0 && marker <= 0xC2) return numberAt(bytes, at + 5, 2) * numberAt(bytes, at + 7, 2);
-    const bool isTableOrNote = marker == 0xC4 || marker == 0xDB || marker == 0xDD || marker >= 0xE0;
-    if (!isTableOrNote) break;
-    at += marker == 0xFF ? 1 : 2 + numberAt(bytes, at + 2, 2);
-  }
-  return 0;
-}
-
-/// The JPEG decoder would fill in what is missing with grey. A whole file has an end marker after its last
-/// scan.
-bool isCutOffJpeg(std::string_view bytes) {
-  return bytes.starts_with("\xFF\xD8") && bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) == bytes.npos;
-}
 
 /// SDL_image would start its codecs on first use, which is not safe on several threads.
 void startCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
@@ -76,8 +44,7 @@ SDL_RWops appendingTo(std::string& bytes) {
 }  // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-  if (const auto pixels = declaredPixels(bytes); pixels == 0 || pixels > kMaxPixels) return {};
-  if (isCutOffJpeg(bytes)) return {};
+  if (!PictureFile::measure(bytes)) return {};
   startCodecs();
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return {};

@@ -39,7 +39,14 @@ TEST_F(SpriteTest, ABadPictureGivesNullOrAnEmptySpriteAndIsReported) {
   stage_.addFixture("cut.png", Files::read("good.png")->substr(0, 60));
   stage_.addFixture("nothing.png", "");
   stage_.addFixture("text.jpg", "<html>404</html>");
-  const std::vector<std::string> bad{"absent.png", "cut.png", "nothing.png", "text.jpg"};
+  std::string garbled = *Files::read("good.png");
+  garbled[garbled.size() - 20] ^= 1;
+  stage_.addFixture("garbled.png", garbled);
+  addPicture("good.jpg", quarters());
+  const std::string jpeg = *Files::read("good.jpg");
+  stage_.addFixture("cut.jpg", jpeg.substr(0, jpeg.size() - 4));
+  const std::vector<std::string> bad{"absent.png",  "cut.jpg",     "cut.png",
+                                     "garbled.png", "nothing.png", "text.jpg"};
   const auto good = create<Sprite>("good.png");
   for (const auto& file : bad) {
     EXPECT_FALSE(create<Sprite>(file));

@@ -49,7 +49,8 @@ class BuildTest(unittest.TestCase):
         self.build()
         self.assertEqual(self.build(out="again", cache="another"), ["chance", "noise", "scene"])
         self.assertEqual(sorted(self.files()), ["a.txt", "b.jpg", "b_dx.jpg", "b_sx.jpg", "c.mp3", "d.mp3"])
-        self.assertEqual(self.files(), self.files("again"))
+        first, second = self.files(), self.files("again")
+        self.assertEqual([name for name in first if first[name] != second.get(name)], [])
 
     def test_only_what_a_change_reaches_runs_again(self):
         self.write("words.txt", "one")

@@ -26,7 +26,7 @@ TARGET_SIZE = (28, 400)
 
 
 def chick(shape, fluff):
-    """A chick whose round body has the shape, on orange feet, looking left like the birds."""
+    """A chick whose whole body has the shape, on orange feet, looking left."""
     picture = Picture(2 * RADIUS + 40, 2 * RADIUS + 60)
     with picture.frame(picture.width / 2, RADIUS + 40):
         for x in (-22, 22):
@@ -58,7 +58,7 @@ def trough(scene):
     for x, y in front.scatter(170, 40, 290):
         front.stroke(line((x - 30, y), (x, y + 18), (x + 26, y + 4)), STRAW.dark(0.1), 6)
     for x, y in front.scatter(520, 60, 280):
-        front.fill(ellipse(x, y, 16, 7, ), LILAC.light(0.5)).fill(ellipse(x + 30, y - 6, 5, 3), GRASS)
+        front.fill(ellipse(x, y, 16, 7), LILAC.light(0.5)).fill(ellipse(x + 30, y - 6, 5, 3), GRASS)
     return front
 
 
@@ -78,6 +78,6 @@ def page(pack):
                 game.item(f"for_polli_pulcino_{name}{index}.png", chick(figure(name, 0, 0, RADIUS), fluff), cat=cat)
         game.item_places(*CHICK_PLACES)
         game.target_places(*BIRD_PLACES)
-        game.step(nslot=2, random=True)
-        game.step(nslot=3, random=True)
-        game.step(nslot=4, random=True)
+        game.step(nslot=2)
+        game.step(nslot=3)
+        game.step(nslot=4)

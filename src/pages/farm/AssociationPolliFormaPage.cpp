@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kBirdScale = 0.25f;
 constexpr int kFrontZ = 1;
-constexpr int kBiscuitZ = 1;
+constexpr int kChickZ = 1;
 constexpr int kHops = 6;
 constexpr int kHen = 1;
 
@@ -35,8 +35,8 @@ RefPtr<BruminoObject> makeBird(const std::vector<int>& categories) {
   return mascot;
 }
 
-/// Where a target waits out of sight, and where it and its biscuit sink to.
-float belowTheFence(const AssociationObject& target) { return -target.getBoundingBox().size.height; }
+/// Where a target waits out of sight, and where it and its chick sink to.
+float belowTheTrough(const AssociationObject& target) { return -target.getBoundingBox().size.height; }
 
 ActionPtr sinkAfterwards(Vec2 to) { return sequence(delay(2.5f), easeIn(moveTo(1.f, to), 2), removeSelf()); }
 
@@ -72,12 +72,12 @@ bool AssociationPolliFormaPage::nextStep() {
 void AssociationPolliFormaPage::hopIn() {
   const float rightEdge = visibleSfondo().maxX();
   const float height = 0.1f * sfondoSize().height;
-  for (int i = 0; const auto& biscuit : assObjectListA_) {
-    const float y = biscuit->getPositionY();
-    const float start = rightEdge + biscuit->getBoundingBox().size.width;
-    const float stride = (start - biscuit->getFinalPos().x) / kHops;
-    biscuit->setPosition({start, y});
-    getSfondo()->addChild(biscuit, kBiscuitZ);
+  for (int i = 0; const auto& chick : assObjectListA_) {
+    const float y = chick->getPositionY();
+    const float start = rightEdge + chick->getBoundingBox().size.width;
+    const float stride = (start - chick->getFinalPos().x) / kHops;
+    chick->setPosition({start, y});
+    getSfondo()->addChild(chick, kChickZ);
 
     std::vector<ActionPtr> hops;
     hops.push_back(delay(0.1f * float(++i)));
@@ -85,7 +85,7 @@ void AssociationPolliFormaPage::hopIn() {
       hops.push_back(jumpTo(0.25f, {start - stride * float(k), y}, height, 1));
       hops.push_back(soundEffect("Pulcino_Boing.mp3"));
     }
-    biscuit->runAction(sequence(std::move(hops)));
+    chick->runAction(sequence(std::move(hops)));
   }
 }
 
@@ -97,31 +97,31 @@ void AssociationPolliFormaPage::raiseBirds() {
       target->addChild(bird);
       bird->startFSM();
     }
-    target->setPosition({target->getFinalPos().x, belowTheFence(*target)});
+    target->setPosition({target->getFinalPos().x, belowTheTrough(*target)});
     getSfondo()->addChild(target);
     target->runAction(sequence(delay(randomBetween(0, 1)), easeOut(moveTo(1.f, target->getFinalPos()), 2)));
   }
 }
 
-void AssociationPolliFormaPage::eventAssociationTouchBegan(AssociationObject* biscuit) {
-  biscuit->setVisible(false);
+void AssociationPolliFormaPage::eventAssociationTouchBegan(AssociationObject* chick) {
+  chick->setVisible(false);
   playSound("detach.mp3");
 }
 
-void AssociationPolliFormaPage::eventAssociationOk(AssociationObject* biscuit, AssociationObject* target) {
+void AssociationPolliFormaPage::eventAssociationOk(AssociationObject* chick, AssociationObject* target) {
   playSound("attach.mp3");
   if (BruminoObject* bird = birdOf(*target)) bird->nextInput(INPUT_HAPPY2);
 
   const Vec2 at = target->getPosition();
   const Size size = target->getBoundingBox().size;
-  const float sunk = belowTheFence(*target);
+  const float sunk = belowTheTrough(*target);
   target->runAction(sinkAfterwards({at.x, sunk}));
 
-  // Beside the bird, behind the fence, so that the two go down together.
-  biscuit->setPosition({at.x + 5 * size.width, at.y - 0.05f * size.height});
-  biscuit->setVisible(true);
-  biscuit->setLocalZOrder(0);
-  biscuit->runAction(sinkAfterwards({biscuit->getPositionX(), sunk}));
+  // Beside the bird, behind the trough, so that the two go down together.
+  chick->setPosition({at.x + 5 * size.width, at.y - 0.05f * size.height});
+  chick->setVisible(true);
+  chick->setLocalZOrder(0);
+  chick->runAction(sinkAfterwards({chick->getPositionX(), sunk}));
 
   if (assObjectListA_.empty()) runAfter(3.7f, [this] { nextStep(); });
 }

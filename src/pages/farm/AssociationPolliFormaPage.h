@@ -5,9 +5,9 @@
 
 namespace fennimo {
 
-/// Birds of four shapes ("forme") come up behind the fence, and each wants the biscuit of its own shape.
-/// "Polli" is poultry. The targets are invisible and carry the birds; the hen of the celebration comes up
-/// only at the game's end.
+/// Chicks of four shapes ("forme") hop in, and each goes to the bird of its own shape, who comes up behind
+/// the trough. "Polli" is poultry. The targets are invisible and carry the birds; the hen of the celebration
+/// comes up only at the game's end.
 class AssociationPolliFormaPage : public WithMascot<AssociationPage> {
  public:
   bool init() override;
@@ -17,9 +17,9 @@ class AssociationPolliFormaPage : public WithMascot<AssociationPage> {
 
  protected:
   bool nextStep() override;
-  void eventAssociationTouchBegan(AssociationObject* biscuit) override;
-  void eventAssociationOk(AssociationObject* biscuit, AssociationObject* target) override;
-  void eventAssociationUncorrected(AssociationObject* biscuit, AssociationObject* target) override;
+  void eventAssociationTouchBegan(AssociationObject* chick) override;
+  void eventAssociationOk(AssociationObject* chick, AssociationObject* target) override;
+  void eventAssociationUncorrected(AssociationObject* chick, AssociationObject* target) override;
   void eventGameEnded() override;
 
  private:

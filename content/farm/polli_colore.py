@@ -2,13 +2,12 @@
 
 import math
 
+from farm.hen_house import chicks, hen_house
 from kit.association import association, row
-from kit.library import art
-from kit.palette import EARTH, PEACH, RAINBOW, STRAW, WHITE, WOOD
+from kit.palette import EARTH, RAINBOW, STRAW, WHITE, WOOD
 from kit.picture import Picture
 from kit.recipe import recipe
-from kit.scenery import indoor, land
-from kit.scenery.backdrop import Backdrop, add_background
+from kit.scenery.backdrop import add_background
 from kit.shapes import circle, curve, ellipse, polygon, rect, wave
 
 BACKGROUND = "col_polli_bg.jpg"
@@ -67,14 +66,9 @@ def nest(random):
     return picture
 
 
-def hen_house():
-    scene = Backdrop(seed=4)
-    indoor.wall(scene, PEACH.light(0.45), "stripes")
-    indoor.floor(scene, 600, STRAW.light(0.3))
-    scene.put(indoor.window(330), 330, 930)
-    scene.stand(land.haystack(330), 1800, 480)
-    scene.stand(art("front-facing-baby-chick", 110), 1600, 280)
-    scene.stand(art("baby-chick", 100), 1760, 220)
+def egg_cup_shelf():
+    scene = hen_house(seed=4)
+    chicks(scene)
     (left, y), (right, _) = CUP_PLACES[0], CUP_PLACES[-1]
     shelf = y - CUP_SIZE[1] / 2
     scene.solid(rect(left - 140, shelf - 36, right + 140, shelf + 2, 12), WOOD)
@@ -83,7 +77,7 @@ def hen_house():
 
 @recipe
 def page(pack):
-    add_background(pack, BACKGROUND, hen_house())
+    add_background(pack, BACKGROUND, egg_cup_shelf())
     pack["col_polli_nido.png"] = nest(pack.random)
 
     with association(pack, "Farm", key=4, background=BACKGROUND) as game:

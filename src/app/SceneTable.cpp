@@ -20,6 +20,7 @@
 #include "pages/farm/AssociationMuccaColorePage.h"
 #include "pages/farm/AssociationMuccaFormaPage.h"
 #include "pages/farm/AssociationPolliColorePage.h"
+#include "pages/farm/AssociationPolliFormaPage.h"
 #include "pages/farm/LabirintoCaneFormaPage.h"
 #include "pages/farm/LabirintoCapraFormaPage.h"
 #include "pages/farm/PioggiaUovaPage.h"
@@ -98,6 +99,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kAssociationCaneColore, AssociationCaneColorePage),
       PAGE(kAssociationCapraColore, AssociationCapraColorePage),
       PAGE(kAssociationPolliColore, AssociationPolliColorePage),
+      PAGE(kAssociationPolliForma, AssociationPolliFormaPage),
       PAGE(kLabirintoCaneForma, LabirintoCaneFormaPage),
       PAGE(kLabirintoCapraForma, LabirintoCapraFormaPage),
 

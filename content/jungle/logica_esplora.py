@@ -10,11 +10,11 @@ from kit.scenery import places
 from kit.shapes import ellipse, line, polygon
 
 BACKGROUND = "log_esp_bg.jpg"
-# As wide as a 16:9 screen: a 4:3 one still shows the balloon, and a 19.5:9 one the rhinoceros's face.
-WIDTH, HEIGHT = 2048, 1152
+# Wider than most screens: a 4:3 one still shows the balloon, and a 19.5:9 one the rhinoceros's face.
+WIDTH, HEIGHT = 2048, 1088
 # The page's speech balloon stands on the middle of its lower edge at this share of the background.
 BALLOON_TIP = (0.24, 0.41)
-BALLOON_SIZE = (400, 440)
+BALLOON_SIZE = (380, 430)
 BALLOON_BODY = 96  # the tail's height: the body is above it
 # The file's word and the library's picture.
 KIT = [("bussola", "compass"), ("mappa", "world-map"), ("macchina", "camera"), ("torcia", "flashlight"),

@@ -25,6 +25,7 @@
 #include "pages/farm/LabirintoCapraFormaPage.h"
 #include "pages/farm/PioggiaUovaPage.h"
 #include "pages/farm/RunnerFarmPage.h"
+#include "pages/jungle/FindLogicaEsploraPage.h"
 #include "pages/jungle/LabirintoFormaJunglePage.h"
 #include "pages/jungle/LineeCacciaPage.h"
 #include "pages/jungle/LineeDormiPage.h"
@@ -111,6 +112,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeEsploratore, LineeEsploratorePage),
       PAGE(kLineeScappa, LineeScappaPage),
       PAGE(kLabirintoFormaJungle, LabirintoFormaJunglePage),
+      PAGE(kFindLogicaEsplora, FindLogicaEsploraPage),
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),

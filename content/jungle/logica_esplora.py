@@ -1,0 +1,67 @@
+"""Jungle 11: the rhinoceros explorer's camp. It asks in its speech balloon for a thing of its kit, and the
+things drop onto its mat for the child to find the same one."""
+
+from kit.association import association
+from kit.library import art
+from kit.palette import CORAL, LEAF, STRAW, WHITE, WOOD
+from kit.picture import Picture
+from kit.recipe import recipe
+from kit.scenery import places
+from kit.shapes import ellipse, line, polygon
+
+BACKGROUND = "log_esp_bg.jpg"
+# Wider than most screens: a 4:3 one still shows the balloon, and a 19.5:9 one the rhinoceros's face.
+WIDTH, HEIGHT = 2048, 1088
+# The page's speech balloon stands on the middle of its lower edge at this share of the background.
+BALLOON_TIP = (0.24, 0.41)
+BALLOON_SIZE = (380, 430)
+BALLOON_BODY = 96  # the tail's height: the body is above it
+# The file's word and the library's picture.
+KIT = [("bussola", "compass"), ("mappa", "world-map"), ("macchina", "camera"), ("torcia", "flashlight"),
+       ("zaino", "backpack"), ("lente", "magnifying-glass-tilted-left"), ("scarpone", "hiking-boot"),
+       ("cappello", "billed-cap"), ("cannocchiale", "telescope"), ("tenda", "tent")]
+THING_SIZE = 240
+# Two rows on the mat, the far one a little narrower.
+PLACES = [(1000, 300), (1290, 300), (1580, 300), (1040, 600), (1300, 600), (1560, 600)]
+MAT = polygon((800, 150), (1780, 150), (1700, 760), (880, 760), corner=30)
+
+
+def camp():
+    scene = places.jungle(WIDTH, HEIGHT, seed=11, floor=0.7)
+    scene.fill(MAT.moved(0, -14), WOOD.dark(0.3).alpha(0.35))
+    scene.fill(MAT, STRAW.light(0.2), WOOD.dark(0.1), 8)
+    with scene.inside(MAT):
+        for x in range(690, 1900, 110):  # the reeds run away from the viewer
+            scene.stroke(line((x, 150), (880 + (x - 800) * 0.84, 760)), STRAW.dark(0.12), 18)
+        for y in (200, 705):
+            scene.stroke(line((700, y), (1900, y)), CORAL.light(0.2), 26)
+    return scene
+
+
+def speech_balloon():
+    width, height = BALLOON_SIZE
+    middle = width / 2
+    body = ellipse(middle, BALLOON_BODY + (height - BALLOON_BODY) / 2, middle - 8, (height - BALLOON_BODY) / 2 - 8)
+    tail = polygon((middle - 60, BALLOON_BODY + 30), (middle, 4), (middle + 40, BALLOON_BODY + 20), corner=8)
+    return Picture(width, height).fill(body + tail, WHITE, LEAF.dark(0.3), 7)
+
+
+def thing(name):
+    return art(name, THING_SIZE).outlined(7).shadowed(6)
+
+
+@recipe
+def page(pack):
+    pack[BACKGROUND] = camp()
+    pack["log_esp_balloon.png"] = speech_balloon()
+
+    with association(pack, "Jungle", key=11, background=BACKGROUND) as game:
+        for n, (word, name) in enumerate(KIT, 1):
+            file = f"log_esp_{word}.png"
+            game.item(file, thing(name), cat=n)
+            game.target(file, cat=n)
+        tip_x, tip_y = BALLOON_TIP
+        game.item_places((tip_x * WIDTH, tip_y * HEIGHT + BALLOON_BODY + (BALLOON_SIZE[1] - BALLOON_BODY) / 2))
+        game.target_places(*PLACES)
+        for things in (3, 4, 5, 6, 6):
+            game.step(nslot=things)

@@ -11,12 +11,12 @@ from kit.scenery.backdrop import add_background
 from kit.shapes import curve, ellipse, line, polygon
 
 BACKGROUND = "Ord_sca_bg.jpg"
-FRUIT_SIZE = 170
+FRUIT_SIZE = 190
 MOUTH, SINK = 118, 40  # a basket's mouth is this high, and this far below the middle of a fruit in it
 BRANCH = 880  # the koala's feet
 LOW, HIGH = 300, 1000  # where a fruit sits in a basket of each half; the screen's middle is 682 between them
 COLUMNS = (330, 660, 1490, 1770)  # the mascots stand in the gap
-SPOTS = [(x, 570) for x in (220, 530, 840, 1500, 1830)] + [(x, 790) for x in (380, 690, 1380, 1680)]
+SPOTS = [(x, 570) for x in (250, 550, 850, 1500, 1800)] + [(x, 790) for x in (380, 690, 1380, 1680)]
 
 # (colour, fruit of that colour). The first four baskets are the panda's, the others the koala's.
 BASKETS = [

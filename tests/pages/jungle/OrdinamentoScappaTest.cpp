@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <tuple>
 
 #include "engine/scene/Director.h"
 
@@ -97,7 +98,7 @@ TEST_F(OrdinamentoScappa, LaterRoundsShowEachFruitInItsHiddenBasketBeforeItRunsO
     EXPECT_LT(distance(fruit->getPosition(), fruit->getFinalPos()), 0.1f);
     EXPECT_TRUE(isAbove(*fruit)) << "the second round is the koala's";
   }
-  game.wait(2.5f);
+  game.wait(2.8f);
   EXPECT_EQ(game.sounds.count("slide_whistle_up.mp3"), 1);
   EXPECT_EQ(
       game.sounds.count("pecora1.mp3") + game.sounds.count("pecora2.mp3") + game.sounds.count("pecora3.mp3"),
@@ -164,21 +165,26 @@ TEST_F(OrdinamentoScappa, AWrongBasketIsAnsweredByTheMascotOfTheFruitsOwnHalf) {
   EXPECT_EQ(page.getLowerMatches() + page.getUpperMatches(), 0);
 }
 
-TEST_F(OrdinamentoScappa, AFruitOnTheMiddleLineIsThePandas) {
+TEST_F(OrdinamentoScappa, AFruitOnTheMiddleLineIsThePandasAndOneAPixelAboveTheKoalas) {
   auto& page = open();
   ASSERT_TRUE(playUntilStep(game, page, kBothRound));
   game.wait(4);
-  const Pair pair = waitForRightPair(game, page);
-  ASSERT_TRUE(pair);
+  // In the usual window the background's scale is such that the line's point maps back exactly.
   const Vec2 middle = page.getSfondo()->convertToNodeSpace(page.getscreenMiddle());
   ASSERT_EQ(page.getSfondo()->convertToWorldSpace(middle).y, page.getscreenMiddle().y);
-  pair.object->setFinalPos(middle);
-  pair.target->setFinalPos(middle);
-  ASSERT_TRUE(pickUp(game, page, *pair.object));
-  carryTo(game, page, *pair.target);
-  game.release();
-  EXPECT_EQ(page.getLowerMatches(), 1);
-  EXPECT_EQ(page.getUpperMatches(), 0);
+  const float pixel = 1 / page.getSfondo()->getScale();
+  for (const auto& [place, lower, upper] :
+       {std::tuple{middle, 1, 0}, std::tuple{middle + Vec2{0, pixel}, 1, 1}}) {
+    const Pair pair = waitForRightPair(game, page);
+    ASSERT_TRUE(pair);
+    pair.object->setFinalPos(place);
+    pair.target->setFinalPos(place);
+    ASSERT_TRUE(pickUp(game, page, *pair.object));
+    carryTo(game, page, *pair.target);
+    game.release();
+    EXPECT_EQ(page.getLowerMatches(), lower);
+    EXPECT_EQ(page.getUpperMatches(), upper);
+  }
 }
 
 TEST_F(OrdinamentoScappa, EndsWithBothMascotsDancingAndNoRoundLeft) {

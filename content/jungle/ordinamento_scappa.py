@@ -18,18 +18,23 @@ LOW, HIGH = 300, 1000  # where a fruit sits in a basket of each half; the screen
 COLUMNS = (330, 660, 1490, 1770)  # the mascots stand in the gap
 SPOTS = [(x, 570) for x in (250, 550, 850, 1500, 1800)] + [(x, 790) for x in (380, 690, 1380, 1680)]
 
-# (colour, fruit of that colour). The first four baskets are the panda's, the others the koala's.
-BASKETS = [
+# (colour, fruit of that colour), in the order of COLUMNS.
+PANDA = [
     (RED, ["cherries", "strawberry", "tomato"]),
     (YELLOW, ["banana", "lemon", "pineapple"]),
     (GREEN, ["green-apple", "pear", "lime"]),
     (BLUE, ["blueberries", "butterfly"]),
+]
+KOALA = [
     (ORANGE, ["tangerine", "carrot"]),
     (PURPLE, ["grapes", "eggplant"]),
     (PINK, ["cherry-blossom", "peach"]),
     (BROWN, ["coconut", "chestnut"]),
 ]
-PLACES = [(x, LOW) for x in COLUMNS] + [(x, HIGH) for x in COLUMNS]
+# (place, group, colour, fruit): a basket of each half in turn, from the two ends, so that a round of the first
+# four colours has fruit low on the left and high on the right.
+BASKETS = [basket for k in range(4) for basket in (((COLUMNS[k], LOW), 1, *PANDA[k]),
+                                                   ((COLUMNS[3 - k], HIGH), 2, *KOALA[3 - k]))]
 
 
 def basket(colour):
@@ -51,7 +56,7 @@ def tree():
     scene.stroke(bough, WOOD.dark(0.45), 78).stroke(bough, WOOD.dark(0.15), 56)
     for x, angle in ((60, -70), (2010, -110)):
         plants.big_leaf(scene, x, BRANCH - 30, 190, angle, WOOD.mix(GREEN, 0.7))
-    for (x, y), (colour, _) in zip(PLACES, BASKETS):
+    for (x, y), _, colour, _ in BASKETS:
         scene.stand(basket(colour), x, y - SINK - MOUTH)
     return scene
 
@@ -60,11 +65,13 @@ def tree():
 def page(pack):
     add_background(pack, BACKGROUND, tree())
     with association(pack, "Jungle", key=8, background=BACKGROUND) as game:
-        for cat, (colour, fruits) in enumerate(BASKETS, 1):
+        for cat, (place, group, colour, fruits) in enumerate(BASKETS, 1):
             for name in fruits:
                 game.item(f"Ord_sca_frutto_{name}.png", art(name, FRUIT_SIZE).outlined(4, WHITE), cat=cat)
-            game.target(f"Ord_sca_cesto{cat}.png", basket(colour), cat=cat, group=1 if cat <= 4 else 2)
+            game.target(f"Ord_sca_cesto{cat}.png", basket(colour), cat=cat, group=group)
         game.item_places(*SPOTS)
-        game.target_places(*PLACES)
-        for group, nslot in ((1, 4), (2, 4), ([1, 2], 8)):
-            game.step(nslot=nslot, group=group, random=True, posFixedB=True)
+        game.target_places(*(place for place, *_ in BASKETS))
+        # Two baskets of each half, whose fruit escapes at two moments; the panda's four; then all eight.
+        game.step(nslot=4, group=[1, 2], posFixedB=True)
+        game.step(nslot=4, group=1, random=True, posFixedB=True)
+        game.step(nslot=8, group=[1, 2], random=True, posFixedB=True)

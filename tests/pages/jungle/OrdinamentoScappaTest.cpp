@@ -15,8 +15,8 @@ namespace {
 using namespace testing;
 
 constexpr int kKey = 8;
-/// The rounds of the sample data: the panda's four baskets, the koala's four, then all eight.
-constexpr int kPandasRound = 1, kBothRound = 3;
+/// The rounds of the sample data: four of the eight baskets, the panda's four, then all eight.
+constexpr int kPandasRound = 2, kBothRound = 3;
 
 bool isCheering(const BruminoObject& mascot) {
   return std::set{INPUT_HAPPY1, INPUT_HAPPY2, INPUT_HAPPY3, INPUT_WINK}.contains(mascot.getState());
@@ -51,6 +51,11 @@ class OrdinamentoScappa : public Test {
     calm(page);
   }
 
+  int bleats() const {
+    return game.sounds.count("pecora1.mp3") + game.sounds.count("pecora2.mp3") +
+           game.sounds.count("pecora3.mp3");
+  }
+
   Game game;
 };
 
@@ -59,56 +64,57 @@ TEST_F(OrdinamentoScappa, TheFirstRoundsFruitJumpsOutOfItsBasketsAndComesBackToI
   ASSERT_TRUE(game.page<OrdinamentoScappaPage>());
   auto& page = *game.page<OrdinamentoScappaPage>();
   EXPECT_THAT(game.host.screens(), ElementsAre("OrdinamentoScappa Jungle"));
-  ASSERT_EQ(page.getNstep(), kPandasRound);
+  ASSERT_EQ(page.getNstep(), 1);
   const AssociationObjects fruits = page.getAssObjectListA();
   ASSERT_THAT(fruits, SizeIs(4));
   std::vector<Vec2> spots;
   for (const auto& fruit : fruits) spots.push_back(fruit->getPosition());
+  const auto panda = std::ranges::count_if(fruits, [](const auto& fruit) { return !isAbove(*fruit); });
+  ASSERT_THAT(panda, AllOf(Gt(0), Lt(4))) << "the round should have fruit of both halves";
 
   game.wait(1.3f);
   for (const auto& fruit : fruits) {
     EXPECT_EQ(fruit->getScale(), 1);
     EXPECT_LT(distance(fruit->getPosition(), fruit->getFinalPos()), 0.1f) << "it shows its basket";
-    EXPECT_FALSE(page.getAssObject(fruit->getParent()->convertToWorldSpace(fruit->getPosition())) &&
-                 AssociationPage::canBeTaken(*fruit));
+    EXPECT_FALSE(AssociationPage::canBeTaken(*fruit));
   }
   EXPECT_EQ(game.sounds.count("boing.mp3"), 0);
-  game.wait(1.2f);
+  game.wait(0.5f);
+  EXPECT_EQ(game.sounds.count("boing.mp3"), panda) << "the panda's fruit goes first";
+  game.wait(0.8f);
   EXPECT_EQ(game.sounds.count("boing.mp3"), 4);
+  game.wait(0.9f);
   for (const auto& fruit : fruits) EXPECT_LT(fruit->getWorldBoundingBox().maxY(), 0) << "out of sight";
 
-  game.wait(2.6f);
+  game.wait(1.7f);
   for (std::size_t i = 0; i < fruits.size(); ++i) {
     EXPECT_LT(distance(fruits[i]->getPosition(), spots[i]), 0.1f);
     EXPECT_TRUE(AssociationPage::canBeTaken(*fruits[i]));
   }
   // The escape takes the place of the usual start, and of its sounds.
   EXPECT_EQ(game.sounds.count("slide_whistle_up.mp3"), 0);
-  EXPECT_EQ(
-      game.sounds.count("pecora1.mp3") + game.sounds.count("pecora2.mp3") + game.sounds.count("pecora3.mp3"),
-      0);
+  EXPECT_EQ(bleats(), 0);
 }
 
 TEST_F(OrdinamentoScappa, LaterRoundsShowEachFruitInItsHiddenBasketBeforeItRunsOff) {
   auto& page = open();
-  ASSERT_TRUE(playUntilStep(game, page, 2));
+  ASSERT_TRUE(playUntilStep(game, page, kPandasRound));
   for (const auto& basket : page.getAssObjectListB()) EXPECT_FALSE(basket->isVisible());
   game.wait(1.5f);
   for (const auto& fruit : page.getAssObjectListA()) {
     EXPECT_LT(distance(fruit->getPosition(), fruit->getFinalPos()), 0.1f);
-    EXPECT_TRUE(isAbove(*fruit)) << "the second round is the koala's";
+    EXPECT_FALSE(isAbove(*fruit)) << "the second round is the panda's";
   }
   game.wait(2.8f);
   EXPECT_EQ(game.sounds.count("slide_whistle_up.mp3"), 1);
-  EXPECT_EQ(
-      game.sounds.count("pecora1.mp3") + game.sounds.count("pecora2.mp3") + game.sounds.count("pecora3.mp3"),
-      1);
+  EXPECT_EQ(bleats(), 1);
   EXPECT_EQ(game.sounds.count("boing.mp3"), 4) << "only the first round's fruit escaped with a boing";
   EXPECT_TRUE(findRightPair(page));
 }
 
 TEST_F(OrdinamentoScappa, EachMascotCheersAtTheFourthFruitPutBackInItsHalf) {
   auto& page = open();
+  ASSERT_TRUE(playUntilStep(game, page, kPandasRound));
   for (int i = 1; i <= 3; ++i) {
     ASSERT_NO_FATAL_FAILURE(putBack(page, false));
     EXPECT_EQ(page.getLowerMatches(), i);

@@ -72,6 +72,6 @@ def page(pack):
         game.item_places(*SPOTS)
         game.target_places(*(place for place, *_ in BASKETS))
         # Two baskets of each half, whose fruit escapes at two moments; the panda's four; then all eight.
-        game.step(nslot=4, group=[1, 2], posFixedB=True)
+        game.step(nslot=4, group=[1, 2], random=False, posFixedB=True)
         game.step(nslot=4, group=1, random=True, posFixedB=True)
         game.step(nslot=8, group=[1, 2], random=True, posFixedB=True)

@@ -18,7 +18,7 @@ LOW, HIGH = 300, 1000  # where a fruit sits in a basket of each half; the screen
 COLUMNS = (330, 660, 1490, 1770)  # the mascots stand in the gap
 SPOTS = [(x, 570) for x in (250, 550, 850, 1500, 1800)] + [(x, 790) for x in (380, 690, 1380, 1680)]
 
-# (colour, fruit of that colour), in the order of COLUMNS.
+# (colour, things of that colour, most of them fruit), in the order of COLUMNS.
 PANDA = [
     (RED, ["cherries", "strawberry", "tomato"]),
     (YELLOW, ["banana", "lemon", "pineapple"]),
@@ -33,8 +33,8 @@ KOALA = [
 ]
 # (place, group, colour, fruit): a basket of each half in turn, from the two ends, so that a round of the first
 # four colours has fruit low on the left and high on the right.
-BASKETS = [basket for k in range(4) for basket in (((COLUMNS[k], LOW), 1, *PANDA[k]),
-                                                   ((COLUMNS[3 - k], HIGH), 2, *KOALA[3 - k]))]
+BASKETS = [entry for k in range(4) for entry in (((COLUMNS[k], LOW), 1, *PANDA[k]),
+                                                 ((COLUMNS[3 - k], HIGH), 2, *KOALA[3 - k]))]
 
 
 def basket(colour):

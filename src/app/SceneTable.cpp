@@ -32,6 +32,7 @@
 #include "pages/jungle/LineeEsploratorePage.h"
 #include "pages/jungle/LineeScappaPage.h"
 #include "pages/jungle/OrdinamentoCacciaPage.h"
+#include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/paint/BucketPage.h"
@@ -113,6 +114,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeScappa, LineeScappaPage),
       PAGE(kLabirintoFormaJungle, LabirintoFormaJunglePage),
       PAGE(kFindLogicaEsplora, FindLogicaEsploraPage),
+      PAGE(kOrdinamentoScappa, OrdinamentoScappaPage),
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),

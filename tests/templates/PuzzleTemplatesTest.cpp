@@ -164,5 +164,19 @@ INSTANTIATE_TEST_SUITE_P(Shapes, StickerTray,
                                     "ExtraWideScreen", {1560, 720}, {400, 200}, 0.75f * 260, 0.55f * 260}),
                          [](const auto& test) { return test.param.name; });
 
+class Unplayable : public TestWithParam<std::pair<const char*, int>> {};
+
+TEST_P(Unplayable, ItCelebratesAndLeavesBeforeItHasBalloons) {
+  const auto [world, key] = GetParam();
+  Game game;
+  game.addFixture(fmt::format("associationData_{}.xml", world), "");
+  game.enter(world, key);
+  EXPECT_TRUE(game.hasReportedEnd());
+  EXPECT_TRUE(game.waitUntil([&] { return !game.page<AssociationPage>(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Unplayable, Values(std::pair{"PuzzleColors", 1}, std::pair{"Farm", 13}),
+                         [](const auto& test) { return test.index == 0 ? "Jigsaw" : "Stickers"; });
+
 }  // namespace
 }  // namespace fennimo

@@ -59,15 +59,19 @@ TEST_F(PageLayer, BackLeadsToTheMenuOrTheHub) {
 }
 
 TEST_F(PageLayer, APopupOpenedOnEnteringKeepsTheBackKey) {
-  for (const bool curtain : {true, false}) {
-    const auto next = create<BarePage>(2);
-    next->setEnablePageLayerAnimationOnEnter(curtain);
-    next->showMessageBox("Hello", 2);
-    show(next);
-    wait(1.5f);
-    EXPECT_FALSE(pageHearsBack());
-    wait(1);
-    EXPECT_TRUE(pageHearsBack());
+  // The message box leaves after two seconds, the pause panel with the first back key.
+  for (const bool panel : {false, true}) {
+    for (const bool curtain : {true, false}) {
+      SCOPED_TRACE(fmt::format("panel {}, curtain {}", panel, curtain));
+      const auto next = create<BarePage>(2);
+      next->setEnablePageLayerAnimationOnEnter(curtain);
+      panel ? next->showPausePanel() : next->showMessageBox("Hello", 2);
+      show(next);
+      wait(1.5f);
+      EXPECT_FALSE(pageHearsBack());
+      wait(1);
+      EXPECT_TRUE(pageHearsBack());
+    }
   }
 }
 

@@ -24,12 +24,14 @@
 #include "pages/farm/LabirintoCapraFormaPage.h"
 #include "pages/farm/PioggiaUovaPage.h"
 #include "pages/farm/RunnerFarmPage.h"
+#include "pages/jungle/AssociationLogicaDormiPage.h"
 #include "pages/jungle/LabirintoFormaJunglePage.h"
 #include "pages/jungle/LineeCacciaPage.h"
 #include "pages/jungle/LineeDormiPage.h"
 #include "pages/jungle/LineeEsploratorePage.h"
 #include "pages/jungle/LineeScappaPage.h"
 #include "pages/jungle/OrdinamentoCacciaPage.h"
+#include "pages/jungle/OrdinamentoDormiPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/paint/BucketPage.h"
@@ -109,6 +111,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeEsploratore, LineeEsploratorePage),
       PAGE(kLineeScappa, LineeScappaPage),
       PAGE(kLabirintoFormaJungle, LabirintoFormaJunglePage),
+      PAGE(kAssociationLogicaDormi, AssociationLogicaDormiPage),
+      PAGE(kOrdinamentoDormi, OrdinamentoDormiPage),
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),

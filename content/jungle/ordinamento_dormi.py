@@ -16,7 +16,7 @@ CLIFF_TOP = 562
 BRIDGE_AT, BRIDGE_SIZE = (1024, 500), (1110, 400)
 HOLES = [(678, 505), (835, 481), (1054, 486), (1342, 505)]
 WIDTHS = [84, 130, 208, 266]  # from the narrowest hole to the widest
-THICKNESS = 110
+THICKNESS = 96
 POSTS = (490, 1558)
 DECK = [(470, 520), *HOLES, (1580, 520)]  # the middle of the deck along the bridge
 PLANK_PLACES = [(600, 175), (880, 175), (1160, 175), (1440, 175)]
@@ -30,7 +30,7 @@ def deck_y(x):
     return DECK[-1][1]
 
 
-def plank(width, colour, bamboo=False):
+def plank(width, colour, bamboo=False, seams=True):
     """A board seen a little from above: its top, then its front edge."""
     picture = Picture(width, THICKNESS)
     picture.solid(rect(3, 3, width - 3, THICKNESS - 3, 12), colour)
@@ -38,7 +38,7 @@ def plank(width, colour, bamboo=False):
     if bamboo:
         for x in range(44, width - 20, 48):
             picture.stroke(line((x, 8), (x, THICKNESS - 8)), colour.dark(0.25), 6)
-    else:
+    elif seams:
         for y in (52, 74):
             picture.stroke(wave(16, width - 16, y, 4, 60), colour.dark(0.18), 4)
         picture.solid(circle(width * 0.3, 62, 6), colour.dark(0.3), 2)
@@ -59,19 +59,15 @@ def bridge():
         rope = WOOD.dark(0.45)
         rail = curve((POSTS[0], 680), (1024, 610), (POSTS[1], 680))
         picture.stroke(rail.moved(0, 14), rope.dark(0.2), 7)
-        holes = [(x - w / 2 - 6, x + w / 2 + 6) for (x, _), w in zip(HOLES, WIDTHS)]
-        x = POSTS[0] + 20
-        while x < POSTS[1] - 30:
-            gap = next((hole for hole in holes if hole[0] <= x + 40 and x < hole[1]), None)
-            if gap:
-                x = gap[1]
-                continue
-            width = min(40, POSTS[1] - 30 - x)
-            middle = x + width / 2
-            top = rail.points[min(range(len(rail.points)), key=lambda i: abs(rail.points[i][0] - middle))][1]
-            picture.stroke(line((middle, deck_y(middle)), (middle, top)), rope, 4)
-            picture.put(plank(width, WOOD), middle, deck_y(middle))
-            x += width + 6
+        boards = range(POSTS[0] + 30, POSTS[1] - 20, 46)
+        for x in boards:
+            picture.put(plank(42, WOOD, seams=False), x, deck_y(x))
+        for (x, _), width in zip(HOLES, WIDTHS):
+            picture.erase(hole_box(x, width + 8))
+        for x in boards:
+            if not any(abs(x - hole) < width / 2 + 30 for (hole, _), width in zip(HOLES, WIDTHS)):
+                top = min(rail.points, key=lambda point: abs(point[0] - x))[1]
+                picture.stroke(line((x, deck_y(x) + THICKNESS / 2 - 6), (x, top)), rope, 4)
         beam = curve(*((x, deck_y(x) - THICKNESS / 2 - 8) for x in range(POSTS[0], POSTS[1] + 1, 40)))
         picture.stroke(beam, rope, 12)
         for (x, _), width in zip(HOLES, WIDTHS):

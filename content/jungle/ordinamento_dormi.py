@@ -9,7 +9,7 @@ from kit.scenery.backdrop import Backdrop, add_background
 from kit.shapes import circle, curve, line, polygon, rect, wave
 
 BACKGROUND = "Ord_dor_bg.jpg"
-# Low enough for the sloth, who stands at 0.68 of it and 158 above its feet, to stand on the deck's level.
+# The sloth stands at 0.68 of the height and its feet are 158 lower: at this height, level with the deck.
 HEIGHT = 1060
 CLIFF_TOP = 562
 # The bridge's picture and the planks that fall out of it, where the game fixes them.
@@ -19,7 +19,7 @@ WIDTHS = [84, 130, 208, 266]  # from the narrowest hole to the widest
 THICKNESS = 96
 POSTS = (490, 1558)
 DECK = [(470, 520), *HOLES, (1580, 520)]  # the middle of the deck along the bridge
-PLANK_PLACES = [(600, 175), (880, 175), (1160, 175), (1440, 175)]
+PLANK_PLACES = [(610, 170), (870, 170), (1130, 170), (1390, 170)]
 ROUNDS = [WOOD.light(0.12), LIME.mix(STRAW, 0.4), CORAL]  # the planks of each round
 
 

@@ -36,7 +36,8 @@ def lily_pad(p, x, y):
 
 def pond(p, x, y):
     p.fill(ellipse(x, y - 10, 155, 100), Gradient(WATER.light(0.3), WATER), WATER.dark(0.2), 8)
-    p.stroke(ellipse(x + 40, y - 40, 50, 18), WATER.light(0.5), 5).stroke(ellipse(x - 60, y + 20, 34, 12), WATER.light(0.5), 4)
+    for rx, ry, a, b in ((40, -40, 50, 18), (-60, 20, 34, 12)):
+        p.stroke(ellipse(x + rx, y + ry, a, b), WATER.light(0.5), 5)
     for dx in (-90, 80):
         p.put(plants.tuft(70, LEAF), x + dx, y + 75)
 

@@ -122,9 +122,9 @@ def page(pack):
             for number, width in enumerate(WIDTHS, 1):
                 cat = 4 * (round - 1) + number
                 game.item(f"Ord_dor_asse{cat:02}.png", plank(width, colour, bamboo=round == 2), cat=cat)
-                hole = f"Ord_dor_buco{number:02}.png"  # never seen: the holes are in the bridge
-                game.target(hole, None if round > 1 else Picture(width, THICKNESS).fill(rect(0, 0, width, THICKNESS), INK),
-                            cat=cat, group=round)
+                # Never seen: the holes are in the bridge.
+                patch = Picture(width, THICKNESS).fill(rect(0, 0, width, THICKNESS), INK) if round == 1 else None
+                game.target(f"Ord_dor_buco{number:02}.png", patch, cat=cat, group=round)
             game.target_places(*HOLES)
         game.item_places(*PLANK_PLACES)
         # In the first round the planks lie in the order of their holes.

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/Director.h"
 #include "pages/jungle/AssociationLogicaDormiPage.h"
 #include "pages/jungle/OrdinamentoDormiPage.h"
 #include "players/AssociationPlayer.h"

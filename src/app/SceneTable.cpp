@@ -26,6 +26,7 @@
 #include "pages/farm/PioggiaUovaPage.h"
 #include "pages/farm/RunnerFarmPage.h"
 #include "pages/jungle/FindLogicaEsploraPage.h"
+#include "pages/jungle/AssociationLogicaDormiPage.h"
 #include "pages/jungle/LabirintoFormaJunglePage.h"
 #include "pages/jungle/LineeCacciaPage.h"
 #include "pages/jungle/LineeDormiPage.h"
@@ -33,6 +34,7 @@
 #include "pages/jungle/LineeScappaPage.h"
 #include "pages/jungle/OrdinamentoCacciaPage.h"
 #include "pages/jungle/OrdinamentoScappaPage.h"
+#include "pages/jungle/OrdinamentoDormiPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/paint/BucketPage.h"
@@ -115,6 +117,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLabirintoFormaJungle, LabirintoFormaJunglePage),
       PAGE(kFindLogicaEsplora, FindLogicaEsploraPage),
       PAGE(kOrdinamentoScappa, OrdinamentoScappaPage),
+      PAGE(kAssociationLogicaDormi, AssociationLogicaDormiPage),
+      PAGE(kOrdinamentoDormi, OrdinamentoDormiPage),
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),

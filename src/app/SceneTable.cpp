@@ -19,11 +19,13 @@
 #include "pages/farm/AssociationCapraColorePage.h"
 #include "pages/farm/AssociationMuccaColorePage.h"
 #include "pages/farm/AssociationMuccaFormaPage.h"
+#include "pages/farm/AssociationMuccaLogicaPage.h"
 #include "pages/farm/AssociationPolliColorePage.h"
 #include "pages/farm/LabirintoCaneFormaPage.h"
 #include "pages/farm/LabirintoCapraFormaPage.h"
 #include "pages/farm/PioggiaUovaPage.h"
 #include "pages/farm/RunnerFarmPage.h"
+#include "pages/jungle/AssociationTigreLogicaPage.h"
 #include "pages/jungle/LabirintoFormaJunglePage.h"
 #include "pages/jungle/LineeCacciaPage.h"
 #include "pages/jungle/LineeDormiPage.h"
@@ -95,6 +97,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kAssociationCaneLogica, AssociationCaneLogicaPage),
       PAGE(kAssociationMuccaColore, AssociationMuccaColorePage),
       PAGE(kAssociationMuccaForma, AssociationMuccaFormaPage),
+      PAGE(kAssociationMuccaLogica, AssociationMuccaLogicaPage),
       PAGE(kAssociationCaneColore, AssociationCaneColorePage),
       PAGE(kAssociationCapraColore, AssociationCapraColorePage),
       PAGE(kAssociationPolliColore, AssociationPolliColorePage),
@@ -109,6 +112,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeEsploratore, LineeEsploratorePage),
       PAGE(kLineeScappa, LineeScappaPage),
       PAGE(kLabirintoFormaJungle, LabirintoFormaJunglePage),
+      PAGE(kAssociationTigreLogica, AssociationTigreLogicaPage),
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),

@@ -53,6 +53,7 @@ void SortingCartPage::placeTargets() {
   for (std::size_t i = 0; i < places_.size(); ++i) {
     if (taken[i]) continue;
     const auto empty = create<AssociationObject>();
+    empty->setVisible(false);
     empty->placeAt(places_[i].at);
     getSfondo()->addChild(empty);
     assObjectListB_.push_back(empty);

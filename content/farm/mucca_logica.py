@@ -3,8 +3,8 @@ the flower box."""
 
 from kit.association import association
 from kit.library import art
-from kit.palette import BROWN, CORAL, EARTH, GREY, INK, LEAF, PEACH, SKY, STRAW, WOOD
-from kit.picture import BOTTOM, TOP, Gradient, Picture
+from kit.palette import CORAL, EARTH, GREY, INK, LEAF, PEACH, SKY, STRAW, WOOD
+from kit.picture import BOTTOM, Gradient, Picture
 from kit.recipe import recipe
 from kit.scenery import indoor
 from kit.scenery.backdrop import Backdrop, add_background
@@ -98,7 +98,6 @@ def flower_box(p):
 
 
 def cart():
-    width, height = CART_SIZE
     picture = Picture(*CART_SIZE)
     picture.stroke(line((548, 150), (634, 214)), WOOD.dark(0.35), 16)
     picture.solid(circle(634, 214, 12), INK.light(0.3))

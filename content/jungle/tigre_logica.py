@@ -3,8 +3,8 @@ the aquarium."""
 
 from kit.association import association
 from kit.library import art
-from kit.palette import BROWN, GREY, INK, LEAF, SKY, STRAW, WATER, WHITE, WOOD, YELLOW
-from kit.picture import BOTTOM, Gradient, Picture
+from kit.palette import BROWN, LEAF, SKY, STRAW, WATER, WHITE, WOOD, YELLOW
+from kit.picture import Gradient, Picture
 from kit.recipe import recipe
 from kit.scenery import places, plants
 from kit.scenery.backdrop import add_background

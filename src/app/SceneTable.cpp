@@ -19,6 +19,7 @@
 #include "pages/farm/AssociationCapraColorePage.h"
 #include "pages/farm/AssociationMuccaColorePage.h"
 #include "pages/farm/AssociationMuccaFormaPage.h"
+#include "pages/farm/AssociationMuccaLogicaPage.h"
 #include "pages/farm/AssociationPolliColorePage.h"
 #include "pages/farm/AssociationPolliFormaPage.h"
 #include "pages/farm/LabirintoCaneFormaPage.h"
@@ -27,6 +28,7 @@
 #include "pages/farm/RunnerFarmPage.h"
 #include "pages/jungle/FindLogicaEsploraPage.h"
 #include "pages/jungle/AssociationLogicaDormiPage.h"
+#include "pages/jungle/AssociationTigreLogicaPage.h"
 #include "pages/jungle/LabirintoFormaJunglePage.h"
 #include "pages/jungle/LineeCacciaPage.h"
 #include "pages/jungle/LineeDormiPage.h"
@@ -100,6 +102,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kAssociationCaneLogica, AssociationCaneLogicaPage),
       PAGE(kAssociationMuccaColore, AssociationMuccaColorePage),
       PAGE(kAssociationMuccaForma, AssociationMuccaFormaPage),
+      PAGE(kAssociationMuccaLogica, AssociationMuccaLogicaPage),
       PAGE(kAssociationCaneColore, AssociationCaneColorePage),
       PAGE(kAssociationCapraColore, AssociationCapraColorePage),
       PAGE(kAssociationPolliColore, AssociationPolliColorePage),
@@ -119,6 +122,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kOrdinamentoScappa, OrdinamentoScappaPage),
       PAGE(kAssociationLogicaDormi, AssociationLogicaDormiPage),
       PAGE(kOrdinamentoDormi, OrdinamentoDormiPage),
+      PAGE(kAssociationTigreLogica, AssociationTigreLogicaPage),
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),

@@ -26,17 +26,17 @@
 #include "pages/farm/LabirintoCapraFormaPage.h"
 #include "pages/farm/PioggiaUovaPage.h"
 #include "pages/farm/RunnerFarmPage.h"
-#include "pages/jungle/FindLogicaEsploraPage.h"
 #include "pages/jungle/AssociationLogicaDormiPage.h"
 #include "pages/jungle/AssociationTigreLogicaPage.h"
+#include "pages/jungle/FindLogicaEsploraPage.h"
 #include "pages/jungle/LabirintoFormaJunglePage.h"
 #include "pages/jungle/LineeCacciaPage.h"
 #include "pages/jungle/LineeDormiPage.h"
 #include "pages/jungle/LineeEsploratorePage.h"
 #include "pages/jungle/LineeScappaPage.h"
 #include "pages/jungle/OrdinamentoCacciaPage.h"
-#include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/OrdinamentoDormiPage.h"
+#include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/paint/BucketPage.h"
@@ -81,48 +81,46 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kABCMenu, mainABCPageLayer),
 
       // Restaurant.
-      PAGE(kPioggiaPiatti, PioggiaPiattiPage),
-      PAGE(kRunnerRestaurant, RunnerRestaurantPage),
-      PAGE(kLabirintoColoreRestaurant, LabirintoColoreRestaurantPage),
       PAGE(kAssociationClienti, AssociationClientiPage),
+      PAGE(kAssociationCuoco, AssociationCuocoPage),
       PAGE(kAssociationForme, AssociationFormePage),
       PAGE(kAssociationForno, AssociationFornoPage),
       PAGE(kAssociationFrigo, AssociationFrigoPage),
-      PAGE(kAssociationTavoli, AssociationTavoliPage),
-      PAGE(kLabirintoFormaRestaurant, LabirintoFormaRestaurantPage),
-
-      // Farm.
-      PAGE(kRunnerFarm, RunnerFarmPage),
-      PAGE(kPioggiaUova, PioggiaUovaPage),
-      PAGE(kAssociationCuoco, AssociationCuocoPage),
       PAGE(kAssociationLavandino, AssociationLavandinoPage),
       PAGE(kAssociationLogicaCuoco, AssociationLogicaCuocoPage),
+      PAGE(kAssociationTavoli, AssociationTavoliPage),
+      PAGE(kLabirintoColoreRestaurant, LabirintoColoreRestaurantPage),
+      PAGE(kLabirintoFormaRestaurant, LabirintoFormaRestaurantPage),
+      PAGE(kPioggiaPiatti, PioggiaPiattiPage),
+      PAGE(kRunnerRestaurant, RunnerRestaurantPage),
 
       // Farm.
-      PAGE(kAssociationCaneLogica, AssociationCaneLogicaPage),
-      PAGE(kAssociationMuccaColore, AssociationMuccaColorePage),
-      PAGE(kAssociationMuccaForma, AssociationMuccaFormaPage),
-      PAGE(kAssociationMuccaLogica, AssociationMuccaLogicaPage),
       PAGE(kAssociationCaneColore, AssociationCaneColorePage),
-      PAGE(kAssociationCapraColore, AssociationCapraColorePage),
-      PAGE(kAssociationPolliColore, AssociationPolliColorePage),
-      PAGE(kAssociationPolliForma, AssociationPolliFormaPage),
+      PAGE(kAssociationCaneLogica, AssociationCaneLogicaPage),
       PAGE(kLabirintoCaneForma, LabirintoCaneFormaPage),
+      PAGE(kAssociationCapraColore, AssociationCapraColorePage),
+      PAGE(kRunnerFarm, RunnerFarmPage),
       PAGE(kLabirintoCapraForma, LabirintoCapraFormaPage),
+      PAGE(kAssociationMuccaColore, AssociationMuccaColorePage),
+      PAGE(kAssociationMuccaLogica, AssociationMuccaLogicaPage),
+      PAGE(kAssociationMuccaForma, AssociationMuccaFormaPage),
+      PAGE(kAssociationPolliColore, AssociationPolliColorePage),
+      PAGE(kPioggiaUova, PioggiaUovaPage),
+      PAGE(kAssociationPolliForma, AssociationPolliFormaPage),
 
       // Jungle.
+      PAGE(kAssociationLogicaDormi, AssociationLogicaDormiPage),
       PAGE(kRunnerJungle, RunnerJunglePage),
-      PAGE(kOrdinamentoCaccia, OrdinamentoCacciaPage),
-      PAGE(kLineeCaccia, LineeCacciaPage),
+      PAGE(kFindLogicaEsplora, FindLogicaEsploraPage),
+      PAGE(kAssociationTigreLogica, AssociationTigreLogicaPage),
+      PAGE(kLineeScappa, LineeScappaPage),
       PAGE(kLineeDormi, LineeDormiPage),
       PAGE(kLineeEsploratore, LineeEsploratorePage),
-      PAGE(kLineeScappa, LineeScappaPage),
-      PAGE(kLabirintoFormaJungle, LabirintoFormaJunglePage),
-      PAGE(kFindLogicaEsplora, FindLogicaEsploraPage),
+      PAGE(kLineeCaccia, LineeCacciaPage),
       PAGE(kOrdinamentoScappa, OrdinamentoScappaPage),
-      PAGE(kAssociationLogicaDormi, AssociationLogicaDormiPage),
       PAGE(kOrdinamentoDormi, OrdinamentoDormiPage),
-      PAGE(kAssociationTigreLogica, AssociationTigreLogicaPage),
+      PAGE(kLabirintoFormaJungle, LabirintoFormaJunglePage),
+      PAGE(kOrdinamentoCaccia, OrdinamentoCacciaPage),
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),

@@ -129,6 +129,21 @@ TEST_F(Landscape, FeedingAMascotWhatLiesUnderItLaunchesNothing) {
   EXPECT_TRUE(game.staysOnPage());
 }
 
+TEST_F(Landscape, OfTwoWalkersUnderOneFingerOnlyTheOneInFrontLaunches) {
+  open(buttonAt(3, kHome.x, kHome.y) + buttonAt(4, kHome.x + 10, kHome.y));
+  const auto mascots = game.menu().getMascots();
+  ASSERT_THAT(mascots, SizeIs(2));
+  const auto overlap = [&] { return touchBox(*mascots[1]).contains(touchBox(*mascots[0]).middle()); };
+  ASSERT_TRUE(game.waitUntil(overlap, 60)) << "they stroll about the same home";
+  ASSERT_TRUE(mascots[0]->getParent() == &map() && mascots[1]->getParent() == &map());
+  const auto& drawn = map().getChildren();
+  const auto place = [&](const Node* mascot) { return std::ranges::find(drawn, mascot, &RefPtr<Node>::get); };
+  const int front = (place(mascots[0]) > place(mascots[1]) ? mascots[0] : mascots[1])->getTag();
+  game.tap(touchBox(*mascots[0]).middle());
+  ASSERT_TRUE(game.waitForNextPage());
+  EXPECT_EQ(game.manager.getKey(), front);
+}
+
 TEST_F(Landscape, FewMascotsWalkOneWalkAtATimeNearHomeAndAwayFromTheEnds) {
   open(buttonAt(3, 230, 300) + buttonAt(99, 500, 500));
   ASSERT_THAT(game.menu().getMascots(), SizeIs(1));

@@ -149,8 +149,8 @@ class Game(LauncherCase):
         self.assertIn("LAST_VERSION_INSTALLED", (self.data / "store.xml").read_text())
 
 
-class WholeVisit(LauncherCase):
-    """A child's first visit, by mouse and Escape alone. The host's analytics log tells which screen is up."""
+class Visit(LauncherCase):
+    """A child at the window, with mouse and Escape alone. The host's analytics log tells which screen is up."""
 
     def screens(self):
         log = self.data / "analytics.log"
@@ -179,13 +179,24 @@ class WholeVisit(LauncherCase):
             scale = max(640 / picture.width, 480 / picture.height)
             return round(320 + (int(x) - picture.width / 2) * scale), round(240 - (int(y) - picture.height / 2) * scale)
 
+    def escape(self):
+        window = self.xdotool("getmouselocation").rpartition(":")[2].strip()
+        self.xdotool("windowfocus", "--sync", window, "key", "Escape", "sleep", 1.5)
+
+    def next_world(self):
+        self.drag((570, 240), (400, 240), (230, 240), (70, 240))
+        time.sleep(2)
+
+
+class WholeVisit(Visit):
+    """A child's first visit: from the splash through a game and out by the exit question."""
+
     def test_from_the_splash_through_a_game_and_out(self):
         self.start_on_display()
         self.until_screen("MainPage Fennimo", lambda: time.sleep(0.1))
         time.sleep(2)
         for _ in range(2):  # The farm is the third world.
-            self.drag((570, 240), (400, 240), (230, 240), (70, 240))
-            time.sleep(2)
+            self.next_world()
         self.until_screen("MainPage Farm", lambda: self.click(320, 240))
 
         button = ElementTree.parse(PACK / "MenuButtonsPos_Farm_1.xml").find("key[@id='1']")
@@ -199,11 +210,9 @@ class WholeVisit(LauncherCase):
         places = itertools.cycle(toys)
         self.until_screen("MainPage Farm", lambda: self.drag(next(places), *shadows), seconds=3 * PATIENCE)
 
-        window = self.xdotool("getmouselocation").rpartition(":")[2].strip()
-        escape = lambda: self.xdotool("windowfocus", "--sync", window, "key", "Escape", "sleep", 1.5)
-        self.until_screen("MainPage Fennimo", escape)
+        self.until_screen("MainPage Fennimo", self.escape)
         time.sleep(2)
-        escape()
+        self.escape()
         time.sleep(1)
         self.assertIsNone(self.game.poll(), "the hub asks before it quits")
         self.click(376, 275)
@@ -211,7 +220,25 @@ class WholeVisit(LauncherCase):
         self.assertEqual([line for line in self.lines() if line.startswith("fennimo:")], [])
 
 
-class Painting(LauncherCase):
+class EveryWorld(Visit):
+    """Each slot of the hub in turn, as a child who tries them all."""
+
+    def test_every_slot_opens_its_world_and_leads_back(self):
+        worlds = [key.findtext("appName") for key in ElementTree.parse(PACK / "MenuButtonsPos.xml").iter("key")]
+        self.assertEqual(len(worlds), 14)
+        self.start_on_display()
+        self.until_screen("MainPage Fennimo", lambda: time.sleep(0.1))
+        time.sleep(2)
+        for world in worlds:
+            self.until_screen(f"MainPage {world}", lambda: self.click(320, 240))
+            self.until_screen("MainPage Fennimo", self.escape)
+            time.sleep(2)
+            self.next_world()
+        self.game.terminate()
+        self.assertEqual(self.game.wait(PATIENCE), 128 + 15, self.log.read_text())
+        self.expect_no_complaint()
+
+
     def test_every_brush_page_keeps_a_stroke_through_the_background_and_saves_it(self):
         self.start_on_display(java_options="-Dfennimo.library=easel")
         saved = lambda: set((self.home / "Pictures/Fennimo").glob("*.png"))

@@ -1,8 +1,10 @@
-// Changes the screen 200 times, as a child would from menu to game and back, and prints the resident memory.
+// Changes the screen 200 times (or as often as the first argument says), as a child would from menu to game
+// and back, and prints the resident memory.
 
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/base/Random.h"
@@ -20,11 +22,12 @@ long residentMiB() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace fennimo;
   Game game;
   const std::vector<Screen> screens = allScreens();
-  for (int changes = 2; changes <= 200; changes += 2) {
+  const int total = argc > 1 ? std::atoi(argv[1]) : 200;
+  for (int changes = 2; changes <= total; changes += 2) {
     const Screen& screen = randomOf(screens);
     for (const int key : {0, screen.key}) {
       game.enter(screen.world, key);

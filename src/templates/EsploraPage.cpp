@@ -75,18 +75,21 @@ void EsploraPage::addPanels() {
     panel->setPosition(x, height / 2);
     addChild(panel, 0);
     panels_.push_back(panel);
+    return panel;
+  };
+  panel1_ = addPanel(config_.bg_sfondo1, 0);
+  panel2_ = addPanel(config_.bg_sfondo2, panel1_->getPositionX() + scaledSize(*panel1_).width);
+  panel3_ = addPanel(config_.bg_sfondo3, panel2_->getPositionX() + scaledSize(*panel2_).width);
 
+  // Above all three panels, so that a group near a panel's edge is never hidden by the next.
+  for (const auto& panel : panels_) {
     const auto container = create<Node>();
     container->setAnchorPoint(panel->getAnchorPoint());
     container->setPosition(panel->getPosition());
     container->setContentSize(scaledSize(*panel));
     addChild(container, 0);
     panelContainers_.push_back(container);
-    return panel;
-  };
-  panel1_ = addPanel(config_.bg_sfondo1, 0);
-  panel2_ = addPanel(config_.bg_sfondo2, panel1_->getPositionX() + scaledSize(*panel1_).width);
-  panel3_ = addPanel(config_.bg_sfondo3, panel2_->getPositionX() + scaledSize(*panel2_).width);
+  }
   container1_ = panelContainers_[0];
   container2_ = panelContainers_[1];
   container3_ = panelContainers_[2];

@@ -237,7 +237,7 @@ TEST_F(Explore, AWrongReleaseSaysNoUnlessTheMascotIsBusyAndARightOneWins) {
   EXPECT_NEAR(middleOf(right).x, mascot.x, 25) << "the view has come round to the group";
 }
 
-TEST_F(Explore, TheBalloonShowsTheNumberBetweenTouchesAndTheStepWaitsAfterACatch) {
+TEST_F(Explore, TheBalloonShowsTheNumberBetweenTouchesAndEachCatchClosesTheStepForTwoSeconds) {
   open({}, kApart);
   game.wait(0.3f);
   ASSERT_TRUE(page->getNumberLabel());
@@ -279,6 +279,15 @@ TEST_F(Explore, TheBalloonShowsTheNumberBetweenTouchesAndTheStepWaitsAfterACatch
   EXPECT_TRUE(page->isStepOpen());
   EXPECT_NE(page->getCurrentNumber(), number);
   EXPECT_EQ(page->getRemainingSteps(), remaining - 1);
+
+  // The last catch ends the game two seconds later.
+  ASSERT_EQ(page->getRemainingSteps(), 0);
+  tap(middleOf(wanted()));
+  game.wait(1.9f);
+  EXPECT_FALSE(page->hasGameEnded());
+  game.wait(0.2f);
+  EXPECT_TRUE(page->hasGameEnded());
+  EXPECT_TRUE(game.hasReportedEnd());
 }
 
 TEST_F(Explore, HoldingAFingerFliesTheMascotAndScrollsTheLandscape) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "support/Game.h"
+#include "templates/EsploraPage.h"
+
+/// The moves of the explore template's player, for tests.
+namespace fennimo {
+
+/// The group that carries the balloon's number, if one can be caught.
+EsploraGroup* wantedGroup(const EsploraPage& page);
+
+/// Taps the wanted group where the window shows it, or else holds a finger towards it for a moment, so that
+/// the landscape brings it nearer.
+void catchWantedGroup(Game& game, EsploraPage& page);
+
+}  // namespace fennimo

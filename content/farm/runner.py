@@ -51,13 +51,13 @@ def fields():
             (first, (330, 1400, 1900),
              ((520, land.barn(230)), (760, land.haystack(90)), (1300, plants.tree(260, fruit=RED)),
               (1800, land.haystack(110))),
-             ((250, art("sunflower", 105)), (330, art("sunflower", 90)), (1010, art("ewe", 85)),
-              (1560, art("pig", 80)), (1990, art("sunflower", 100)))),
+             ((250, art("sunflower", 135)), (330, art("sunflower", 115)), (1010, art("ewe", 110)),
+              (1560, art("pig", 100)), (1990, art("sunflower", 130)))),
             (second, (300, 1000, 1750),
              ((400, plants.tree(280)), (1050, land.house(220)), (1700, art("cow", 110)),
               (1960, plants.bush(110, berries=RED))),
-             ((160, art("rooster", 80)), (235, art("baby-chick", 40)), (720, art("sunflower", 100)),
-              (1330, art("horse", 110).flipped()), (1480, art("sunflower", 95))))):
+             ((160, art("rooster", 105)), (235, art("baby-chick", 50)), (720, art("sunflower", 130)),
+              (1330, art("horse", 140).flipped()), (1480, art("sunflower", 125))))):
         for kind, x in enumerate(clouds):
             panel.put(sky.cloud(95, kind), x, 770 + 35 * kind)
         for x, thing in things:

@@ -1,7 +1,7 @@
 """Restaurant 11: plates tumble down in the kitchen and bounce off an umbrella."""
 
 from kit.library import art
-from kit.palette import BLUE, BROWN, CORAL, CREAM, INK, MINT, RAINBOW, RED, SKY, TEAL, WHITE, YELLOW
+from kit.palette import BLUE, BROWN, CREAM, INK, MINT, RAINBOW, RED, SKY, WHITE, WOOD, YELLOW
 from kit.picture import BOTTOM, Picture
 from kit.rain import BACKGROUND_SIZE, add_rain
 from kit.recipe import recipe
@@ -16,13 +16,17 @@ PLATE_RADIUS = 82
 
 
 def clock(size):
-    picture, middle = Picture(size, size), size / 2
-    picture.solid(circle(middle, middle, middle - 6), CORAL, 4).fill(circle(middle, middle, middle * 0.78), WHITE)
+    """A wooden wall clock with a bell on top: nothing like a plate."""
+    picture, middle = Picture(size, size * 1.2), size / 2
+    picture.solid(circle(middle, size * 1.05, size * 0.12), YELLOW, 3)
+    picture.solid(polygon(*(polar(middle, middle, middle - 6, angle) for angle in range(0, 360, 60)), corner=14),
+                  WOOD, 4)
+    picture.fill(circle(middle, middle, middle * 0.72), CREAM)
     for angle in range(0, 360, 30):
-        picture.fill(circle(*polar(middle, middle, middle * 0.64, angle), size * 0.025), INK.light(0.4))
-    picture.stroke(line((middle, middle), polar(middle, middle, middle * 0.5, 90)), INK, size * 0.05)
-    picture.stroke(line((middle, middle), polar(middle, middle, middle * 0.36, -30)), INK, size * 0.05)
-    return picture.fill(circle(middle, middle, size * 0.05), CORAL)
+        picture.fill(circle(*polar(middle, middle, middle * 0.58, angle), size * 0.025), INK.light(0.4))
+    picture.stroke(line((middle, middle), polar(middle, middle, middle * 0.48, 90)), INK, size * 0.05)
+    picture.stroke(line((middle, middle), polar(middle, middle, middle * 0.34, -30)), INK, size * 0.05)
+    return picture.fill(circle(middle, middle, size * 0.05), INK)
 
 
 def plate_stack(scene, x, y, count=5):

@@ -7,7 +7,7 @@ from kit.recipe import recipe
 from kit.runner import HEIGHT, HORIZON, LANES, WIDTH, add_runner, finish_gate, lanes, panel_pair, startled
 from kit.scenery import indoor
 from kit.scenery.backdrop import Backdrop
-from kit.shapes import rect, regular
+from kit.shapes import circle, rect, regular
 
 CARPET = TEAL.light(0.35)
 
@@ -25,8 +25,11 @@ def dining_room():
     for bottom, top in LANES:  # each carpet has a border along both its edges
         for edge in (bottom * HEIGHT + 18, top * HEIGHT - 26):
             scene.fill(rect(scene.left, edge, scene.right, edge + 8), CARPET.dark(0.12))
+        middle = (bottom + top) / 2 * HEIGHT
         for x in range(60, WIDTH, 120):
-            scene.fill(regular(x, (bottom + top) / 2 * HEIGHT, 24, 4, 4), CARPET.light(0.35))
+            scene.fill(regular(x, middle, 24, 4, 4), CARPET.light(0.35))
+            for v in (middle - 34, middle + 34):
+                scene.fill(circle(x + 60, v, 7), CARPET.light(0.2))
     indoor.bunting(scene, HEIGHT - 15, 540)
 
     first, second = panel_pair(scene)

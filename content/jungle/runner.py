@@ -34,12 +34,12 @@ def paths():
 
     first, second = panel_pair(scene)
     for panel, things, fliers in (
-            (first, ((380, plants.palm(300)), (700, art("elephant", 150)), (1150, plants.fern(130)),
-                     (1260, art("hibiscus", 70)), (1560, art("tiger", 105)), (1800, plants.leafy_plant(160)),
+            (first, ((380, plants.palm(390)), (700, art("elephant", 170)), (1150, plants.fern(170)),
+                     (1260, art("hibiscus", 70)), (1560, art("tiger", 120)), (1800, plants.leafy_plant(160)),
                      (1880, art("hibiscus", 60))),
              ((1000, 760, art("parrot", 85)), (1420, 640, art("butterfly", 50)))),
-            (second, ((380, plants.leafy_plant(150)), (560, art("frog", 55)), (900, art("hippopotamus", 110)),
-                      (1150, plants.palm(270)), (1560, art("giraffe", 230)), (1800, plants.fern(150))),
+            (second, ((380, plants.leafy_plant(150)), (560, art("frog", 65)), (900, art("hippopotamus", 130)),
+                      (1150, plants.palm(360)), (1560, art("giraffe", 260)), (1800, plants.fern(170))),
              ((700, 650, art("butterfly", 45).flipped()), (1350, HEIGHT - 125, art("sloth", 120))))):
         for x, thing in things:
             panel.put(thing, x, y - 22, BOTTOM)

@@ -4,12 +4,12 @@ from kit.library import art
 from kit.palette import CORAL, CREAM, PEACH, SKY, TEAL, WHITE, WOOD, YELLOW
 from kit.picture import BOTTOM, TOP
 from kit.recipe import recipe
-from kit.runner import HEIGHT, HORIZON, LANES, WIDTH, add_runner, finish_gate, lanes, panel_pair, startled
+from kit.runner import HEIGHT, HORIZON, LANES, WIDTH, add_runner, finish_gate, panel_pair, startled
 from kit.scenery import indoor
 from kit.scenery.backdrop import Backdrop
 from kit.shapes import circle, rect, regular
 
-CARPET = TEAL.light(0.35)
+CARPETS = (CORAL.light(0.3), TEAL.light(0.35))  # the near one and the far one
 
 
 def dining_room():
@@ -21,15 +21,15 @@ def dining_room():
     for x in range(0, WIDTH, 135):  # the joins of the floorboards
         scene.fill(rect(x - 3, 0, x + 3, y), boards.dark(0.1))
     scene.fill(rect(scene.left, y, scene.right, y + 22), CREAM)
-    lanes(scene, CARPET)
-    for bottom, top in LANES:  # each carpet has a border along both its edges
+    for (bottom, top), carpet in zip(LANES, CARPETS):  # each carpet has a border along both its edges
+        scene.fill(rect(scene.left, bottom * HEIGHT, scene.right, top * HEIGHT), carpet, carpet.light(0.4), 10)
         for edge in (bottom * HEIGHT + 18, top * HEIGHT - 26):
-            scene.fill(rect(scene.left, edge, scene.right, edge + 8), CARPET.dark(0.12))
+            scene.fill(rect(scene.left, edge, scene.right, edge + 8), carpet.dark(0.12))
         middle = (bottom + top) / 2 * HEIGHT
         for x in range(60, WIDTH, 120):
-            scene.fill(regular(x, middle, 24, 4, 4), CARPET.light(0.35))
+            scene.fill(regular(x, middle, 24, 4, 4), carpet.light(0.35))
             for v in (middle - 34, middle + 34):
-                scene.fill(circle(x + 60, v, 7), CARPET.light(0.2))
+                scene.fill(circle(x + 60, v, 7), carpet.light(0.2))
     indoor.bunting(scene, HEIGHT - 15, 540)
 
     first, second = panel_pair(scene)

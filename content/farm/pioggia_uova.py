@@ -52,7 +52,7 @@ def hen_house():
     plants.grass(scene, 10, 160, STRAW, 90)
     for x, height in ((130, 260), (330, 170), (scene.width - 170, 280)):
         scene.stand(land.haystack(height), x, 150)
-    # Things on the floor, at the sides, where the hen with the basket does not go.
+    # Things on the straw, low enough to leave the falling eggs against the boards.
     scene.stand(art("ladder", 450), 500, 120)
     scene.stand(art("rooster", 150).flipped(), 420, 60)
     for x, flipped in ((250, False), (scene.width - 420, True), (scene.width - 300, False)):

@@ -7,7 +7,7 @@ from kit.rain import BACKGROUND_SIZE, add_rain
 from kit.recipe import recipe
 from kit.scenery import indoor
 from kit.scenery.backdrop import Backdrop
-from kit.shapes import arc, circle, ellipse, line, polar, polygon, rect
+from kit.shapes import arc, circle, ellipse, line, polar, polygon
 from kit.sound import effects as fx
 
 WIDTH, HEIGHT = 480, 400  # of the umbrella
@@ -30,6 +30,7 @@ def clock(size):
 
 
 def plate_stack(scene, x, y, count=5):
+    """A pile of clean plates standing on a worktop at y."""
     for index in range(count):
         v = y + 14 + index * 16
         scene.fill(ellipse(x, v, 90, 18), WHITE, (RED, BLUE)[index % 2].light(0.2), 4)

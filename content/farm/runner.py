@@ -6,10 +6,10 @@ from kit.library import art
 from kit.palette import CORAL, EARTH, LEAF, LIME, MINT, RED, SAND, WHITE
 from kit.picture import BOTTOM, Picture, sprite
 from kit.recipe import recipe
-from kit.runner import HEIGHT, HORIZON, WIDTH, add_runner, dirt_lanes, finish_gate, panel_pair
+from kit.runner import HEIGHT, HORIZON, LANES, WIDTH, add_runner, finish_gate, lanes, panel_pair
 from kit.scenery import land, plants, sky
 from kit.scenery.backdrop import Backdrop
-from kit.shapes import leaf
+from kit.shapes import leaf, rect
 
 LEAVES = {
     "textureFileName": "run_farm_foglia.png", "maxParticles": 12, "duration": 0.4,
@@ -25,25 +25,46 @@ LEAVES = {
 def fields():
     scene, y = Backdrop(WIDTH, HEIGHT, seed=10), round(HORIZON * HEIGHT)
     sky.sky(scene, sky.DAY, y)
-    land.hills(scene, y + 150, LIME.mix(MINT), 45)
+    far = land.hills(scene, y + 165, LIME.mix(MINT), 40)
+    for x in scene.across(260, 0.45):
+        scene.put(plants.tree(85).scaled(scene.random.uniform(0.7, 1)).washed(WHITE, 0.3), x, far(x) - 4, BOTTOM)
     land.field(scene, y + 85, height=25)
     land.hills(scene, y + 35, LIME, 12)
     land.ground(scene, y)
     land.fence(scene, y - 14, 70)
-    dirt_lanes(scene, SAND.mix(EARTH, 0.25))
-    plants.flowers(scene, 0.255 * HEIGHT, 0.265 * HEIGHT, 40, 220)
+    track = SAND.mix(EARTH, 0.25)
+    lanes(scene, track)
+    for bottom, top in LANES:  # the ruts of wheels that came by before
+        for share in (0.3, 0.72):
+            middle = (bottom + (top - bottom) * share) * HEIGHT
+            scene.fill(rect(scene.left, middle - 13, scene.right, middle + 13, 13), track.dark(0.06))
+        land.pebbles(scene, bottom * HEIGHT + 20, top * HEIGHT - 15, track, 170)
+    # A green verge between the tracks, and a near one along the bottom, with tufts and flowers.
+    plants.grass(scene, 0.25 * HEIGHT, 0.27 * HEIGHT, spacing=110)
+    plants.flowers(scene, 0.252 * HEIGHT, 0.262 * HEIGHT, 46, 200)
+    plants.grass(scene, 0, 8, spacing=130)
+    plants.flowers(scene, 0, 6, 40, 330)
 
     first, second = panel_pair(scene)
     first.put(sky.sun(240), 950, 780)
-    for panel, clouds, things in (
-            (first, (330, 1400, 1900), ((520, land.barn(230)), (1300, plants.tree(260, fruit=RED)),
-                                        (1800, land.haystack(110)))),
-            (second, (300, 1000, 1750), ((400, plants.tree(280)), (1050, land.house(220)),
-                                         (1700, art("cow", 110))))):
+    for panel, clouds, things, yard in (
+            (first, (330, 1400, 1900),
+             ((520, land.barn(230)), (760, land.haystack(90)), (1300, plants.tree(260, fruit=RED)),
+              (1800, land.haystack(110))),
+             ((250, art("sunflower", 135)), (330, art("sunflower", 115)), (1010, art("ewe", 110)),
+              (1560, art("pig", 100)), (1990, art("sunflower", 130)))),
+            (second, (300, 1000, 1750),
+             ((400, plants.tree(280)), (1050, land.house(220)), (1700, art("cow", 110)),
+              (1960, plants.bush(110, berries=RED))),
+             ((160, art("rooster", 105)), (235, art("baby-chick", 50)), (720, art("sunflower", 130)),
+              (1330, art("horse", 140).flipped()), (1480, art("sunflower", 125))))):
         for kind, x in enumerate(clouds):
             panel.put(sky.cloud(95, kind), x, 770 + 35 * kind)
         for x, thing in things:
             panel.put(thing, x, y + 45, BOTTOM)
+        # In the yard before the fence, just above the far track.
+        for x, thing in yard:
+            panel.put(thing, x, y - 22, BOTTOM)
     return first, second
 
 

@@ -1,7 +1,7 @@
 """Restaurant 11: plates tumble down in the kitchen and bounce off an umbrella."""
 
 from kit.library import art
-from kit.palette import BLUE, BROWN, CREAM, MINT, RAINBOW, RED, SKY, WHITE, YELLOW
+from kit.palette import BLUE, BROWN, CREAM, INK, MINT, RAINBOW, RED, SKY, WHITE, WOOD, YELLOW
 from kit.picture import BOTTOM, Picture
 from kit.rain import BACKGROUND_SIZE, add_rain
 from kit.recipe import recipe
@@ -15,17 +15,45 @@ BRIM, DOME = 215, 160  # the height at which the canopy begins, and its own
 PLATE_RADIUS = 82
 
 
+def clock(size):
+    """A wooden wall clock with a bell on top: nothing like a plate."""
+    picture, middle = Picture(size, size * 1.2), size / 2
+    picture.solid(circle(middle, size * 1.05, size * 0.12), YELLOW, 3)
+    picture.solid(polygon(*(polar(middle, middle, middle - 6, angle) for angle in range(0, 360, 60)), corner=14),
+                  WOOD, 4)
+    picture.fill(circle(middle, middle, middle * 0.72), CREAM)
+    for angle in range(0, 360, 30):
+        picture.fill(circle(*polar(middle, middle, middle * 0.58, angle), size * 0.025), INK.light(0.4))
+    picture.stroke(line((middle, middle), polar(middle, middle, middle * 0.48, 90)), INK, size * 0.05)
+    picture.stroke(line((middle, middle), polar(middle, middle, middle * 0.34, -30)), INK, size * 0.05)
+    return picture.fill(circle(middle, middle, size * 0.05), INK)
+
+
+def plate_stack(scene, x, y, count=5):
+    """A pile of clean plates standing on a worktop at y."""
+    for index in range(count):
+        v = y + 14 + index * 16
+        scene.fill(ellipse(x, v, 90, 18), WHITE, (RED, BLUE)[index % 2].light(0.2), 4)
+
+
 def scullery():
     scene = Backdrop(*BACKGROUND_SIZE, seed=11)
     indoor.wall(scene, YELLOW.light(0.6), "stripes")
     indoor.tiles(scene, 200, 560, size=72)
     indoor.floor(scene, 200, CREAM, MINT)
     scene.put(indoor.window(280), scene.width / 2, 620, BOTTOM)
+    for x in (scene.width / 2 - 200, scene.width / 2 + 200):  # pots of herbs on either side of the sill
+        scene.put(art("potted-plant", 100), x, 565, BOTTOM)
     for left, things in ((110, "teapot jar honey-pot"), (scene.width - 510, "bread cheese-wedge salt")):
         indoor.shelf(scene, left, left + 400, 700, [art(name, 90) for name in things.split()])
+    scene.put(clock(150), 310, 900)
+    scene.put(art("framed-picture", 140), scene.width - 310, 900)
     for left, right, pot in ((-20, 480, "pot-of-food"), (scene.width - 480, scene.width + 20, "cooking")):
         indoor.counter(scene, 410, SKY, left=left, right=right, bottom=180, depth=40)
         scene.put(art(pot, 130), (left + right) / 2, 405, BOTTOM)
+    plate_stack(scene, 350, 405)
+    scene.put(art("bowl-with-spoon", 90), scene.width - 90, 405, BOTTOM)
+    scene.put(art("green-salad", 90), 80, 405, BOTTOM)
     return scene
 
 

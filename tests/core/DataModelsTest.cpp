@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/data/modelPackConfigAssociation.h"
+#include "core/data/modelPackConfigCoccodrilli.h"
 #include "core/data/modelPackConfigCounter.h"
 #include "core/data/modelPackConfigEsplora.h"
 #include "core/data/modelPackConfigLabirinto.h"
@@ -23,6 +24,7 @@ class DataModels : public Test {
   DataModels() { GameManager::sharedInstance().setGameName("Test"); }
 
   void write(const std::string& kind, std::string_view xml) { stage_.addFixture(kind + "_Test.xml", xml); }
+  void writeFile(const std::string& name, std::string_view xml) { stage_.addFixture(name, xml); }
 
   template <class Model>
   static Model load(int key) {
@@ -116,6 +118,20 @@ TEST_F(DataModels, Tracing) {
                 ElementsAre(FieldsAre(2, 1, "p.png", true, ElementsAre("1", "2"), ElementsAre("t", "")),
                             FieldsAre(3, 4, "", false, IsEmpty(), IsEmpty())),
                 ElementsAre(FieldsAre(1, ElementsAre(1)), FieldsAre(2, ElementsAre(4, 5)))));
+}
+
+TEST_F(DataModels, CrocodilesOfOnePathTakeThePlaceOfThoseBefore) {
+  writeFile("coccodrilliData.xml", R"(<data>
+    <coccodrilli id="2"><coccodrillo img="c.png" posX="10.7" posY="20" flip="true"/><coccodrillo/></coccodrilli>
+    <coccodrilli id="3"><coccodrillo img="e.png" posX="5" posY="6"/></coccodrilli></data>)");
+  modelPackConfigCoccodrilli crocodiles;
+  crocodiles.loadConfiguration(2);
+  EXPECT_THAT(crocodiles.coccodrilli,
+              ElementsAre(FieldsAre("c.png", true, 10, 20), FieldsAre("", false, 0, 0)));
+  crocodiles.loadConfiguration(3);
+  EXPECT_THAT(crocodiles.coccodrilli, ElementsAre(FieldsAre("e.png", false, 5, 6)));
+  crocodiles.loadConfiguration(4);
+  EXPECT_THAT(crocodiles.coccodrilli, IsEmpty());
 }
 
 TEST_F(DataModels, ExploreReadsItsListsBesideTheSettings) {

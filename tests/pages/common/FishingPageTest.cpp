@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "players/AssociationPlayer.h"
 
 namespace fennimo {
@@ -91,11 +92,22 @@ TEST_P(FishingByHand, AnObjectLetGoOverTheWrongPlaceFliesBackIntoTheHand) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, FishingByHand, Values(kBuffalo, kOtter), nameOf);
 
-class Baskets : public TestWithParam<int> {};
+struct Screen {
+  float width;
+  bool sidePieces;
+};
 
+class Baskets : public TestWithParam<Screen> {};
+
+// Side pieces that cannot be drawn leave a gap beside the background, but the baskets still stand within
+// reach.
 TEST_P(Baskets, StandAtTheEdgesOfAnExtraWideScreen) {
-  const float width = GetParam();
+  const float width = GetParam().width;
   Game game({.size = {width, 720}});
+  if (!GetParam().sidePieces) {
+    for (const char* side : {"col_lav_BG_sx.jpg", "col_lav_BG_dx.jpg"}) game.addFixture(side, "");
+  }
+  takeBadAssets();
   auto& page = game.open<FishingPage>(kOtter.world, kOtter.key);
   ASSERT_TRUE(playUntilStep(game, page, 3));
   game.wait(3);
@@ -104,9 +116,15 @@ TEST_P(Baskets, StandAtTheEdgesOfAnExtraWideScreen) {
     const Rect box = target->getWorldBoundingBox();
     EXPECT_THAT(std::min(box.minX(), width - box.maxX()), AllOf(Ge(0), Lt(40)));
   }
+  EXPECT_EQ(takeBadAssets().size(), GetParam().sidePieces ? 0 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lavandino, Baskets, Values(1390, 1680), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Lavandino, Baskets,
+                         Values(Screen{1390, true}, Screen{1680, true}, Screen{1680, false}),
+                         [](const auto& info) {
+                           return std::to_string(static_cast<int>(info.param.width)) +
+                                  (info.param.sidePieces ? "" : "WithBrokenSidePieces");
+                         });
 
 }  // namespace
 }  // namespace fennimo

@@ -89,6 +89,16 @@ TEST(CaneColore, AToyDipsAsAHintAndCanBeTakenMeanwhile) {
   EXPECT_EQ(hinted->getPosition(), hinted->getFinalPos());
 }
 
+TEST(CaneColore, NoToyDipsWhenNoneIsLeftToHint) {
+  Game game;
+  auto& page = game.open<AssociationPage>("Farm", kDogs);
+  ASSERT_THAT(page.getAssObjectListA(), Not(IsEmpty()));
+  for (const auto& toy : page.getAssObjectListA()) toy->removeFromParent();
+  for (const double end = game.seconds() + 14; game.seconds() < end; game.step()) {
+    for (const auto& toy : page.getAssObjectListA()) ASSERT_FALSE(toy->hasAction(ActivityPage::kHintTag));
+  }
+}
+
 TEST(CapraColore, WagonsTakeFruitWhereTheTrainHasStopped) {
   Game game;
   auto& page = game.open<AssociationPage>("Farm", kGoats);

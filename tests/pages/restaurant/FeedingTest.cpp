@@ -80,6 +80,26 @@ TEST_F(Customers, TheDogComesUpToDanceWhenAllHaveLeft) {
   EXPECT_LT(distance(page.getMascot()->getPosition(), Vec2(1050, 750)), 0.01f);
 }
 
+// Only four shapes have customers. A seat of another gets a stand-in with no picture, which takes its dish
+// all the same, so that the round can still end.
+TEST(CustomersData, ASeatOfAShapeWithoutCustomersStillTakesItsDish) {
+  Game game;
+  game.addFixture("associationData_Restaurant.xml", R"(<data><key id="5" img="for_cli_bg.jpg">
+      <objects type="A"><object id="1" file="for_cli_pizza_square.png" cat="1"/>
+                        <object id="2" file="for_cli_pizza_circle.png" cat="9"/></objects>
+      <objects type="B"><object id="1" file="for_cli_posto.png" cat="1" group="1"/>
+                        <object id="2" file="for_cli_posto.png" cat="9" group="1"/></objects>
+      <positions type="A"><position posX="520" posY="340"/><position posX="856" posY="340"/></positions>
+      <positions type="B"><position posX="400" posY="850"/><position posX="816" posY="850"/></positions>
+      <steps><step id="1" nslot="2" group="1"/></steps>
+      </key></data>)");
+  auto& page = game.open<AssociationClientiPage>("Restaurant", 5);
+  ASSERT_THAT(page.getAssObjectListB(), SizeIs(2));
+  playUntilStep(game, page, 99);
+  EXPECT_TRUE(page.hasGameEnded());
+  EXPECT_THAT(page.getAssObjectListA(), IsEmpty());
+}
+
 /// On its second level, which has two characters.
 class ColourMaze : public Test {
  protected:
@@ -102,6 +122,15 @@ class ColourMaze : public Test {
   Game game;
   LabirintoPage& page = game.open<LabirintoPage>("Restaurant", 1);
 };
+
+TEST(ColourMazeStart, BuildsItsFirstLevelAsItOpens) {
+  Game game;
+  auto& page = game.open<LabirintoPage>("Restaurant", 1);
+  EXPECT_EQ(page.getNstep(), 1);
+  EXPECT_THAT(page.getObjectsListA(), Not(IsEmpty()));
+  ASSERT_THAT(page.getPersonaggiList(), Not(IsEmpty()));
+  for (const BruminoObject* character : page.getPersonaggiList()) EXPECT_EQ(character->getParent(), &page);
+}
 
 TEST_F(ColourMaze, FoodWaitsOnTheBibOfACharacterWhoIsBusy) {
   const std::size_t foods = page.getObjectsListA().size();

@@ -1,15 +1,15 @@
 """Restaurant 1 and 7, the mazes: guests eat the food of their bibs' colour; biscuits go into their tins."""
 
 from kit.library import art, sticker
-from kit.maze import (BLOCK, HORIZON, PRIZE, SIDES, Level, add_maze, add_pairs, add_prize, add_shape_maze,
+from kit.maze import (BLOCK, PRIZE, SIDES, Level, add_maze, add_pairs, add_prize, add_shape_maze,
                       hollow)
 from kit.palette import (BLUE, BROWN, CORAL, CREAM, GREEN, GREY, LILAC, MINT, ORANGE, PEACH, PINK, PURPLE,
-                         RED, SKY, WHITE, WOOD, YELLOW)
-from kit.picture import Picture
+                         RED, SKY, TEAL, WHITE, WOOD, YELLOW)
+from kit.picture import BOTTOM, Picture
 from kit.recipe import recipe
 from kit.scenery import indoor
 from kit.scenery.backdrop import Backdrop, add_background
-from kit.shapes import box, circle, curve, heart, line, polar, polygon, rect
+from kit.shapes import box, circle, curve, ellipse, heart, line, polar, polygon, rect
 
 FOODS = {"strawberry": RED, "tangerine": ORANGE, "banana": YELLOW, "broccoli": GREEN, "blueberries": BLUE,
          "grapes": PURPLE}
@@ -28,17 +28,24 @@ BAKERS = [("topo", PINK.light(0.2), "birthday-cake"), ("maiale variant", SKY, "s
           ("volpe", YELLOW.light(0.2), "pie")]
 
 
+WALL = 1090  # where the floor meets the wall: lower than the grid's top, so that the wall shows on every screen
+
+
 def dining_room():
     """Pale, so that only the paths, the food and the bibs have colour."""
     scene = Backdrop(seed=1)
     indoor.wall(scene, PEACH)
-    indoor.floor(scene, HORIZON, CREAM, CREAM.mix(PEACH, 0.35))
+    indoor.tiles(scene, WALL, WALL + 60, CORAL.light(0.45), 40, 90)
+    for x in (560, 1490):
+        scene.put(indoor.window(135, TEAL), x, WALL + 18, BOTTOM)
+    indoor.shelf(scene, 840, 1210, WALL + 70, [art(name, 62) for name in ("teapot", "cupcake", "jar")])
     indoor.bunting(scene, scene.height - 10)
+    indoor.floor(scene, WALL, CREAM, CREAM.mix(PEACH, 0.35))
     for y in (700, 250):
         for x in SIDES:
             scene.stand(indoor.table(210), x, y).put(art("teapot", 100), x, y + 235)
-    for x in range(300, scene.width, 480):
-        scene.stand(art("potted-plant", 110), x, HORIZON - 20)
+    for x in (230, 1840):
+        scene.stand(art("potted-plant", 120), x, WALL - 20)
     return scene
 
 
@@ -81,15 +88,22 @@ def colours(pack):
 def baking_table():
     scene = Backdrop(seed=7)
     indoor.wall(scene, MINT)
-    indoor.tiles(scene, HORIZON, scene.height, size=70)
-    scene.fill(rect(scene.left, 0, scene.right, HORIZON + 20), WOOD.light(0.5))
-    for y in range(110, HORIZON, 212):
+    indoor.tiles(scene, WALL, scene.height, size=70)
+    scene.put(indoor.window(135, CORAL), scene.width / 2, WALL + 25, BOTTOM)
+    for left, names in ((380, ("honey-pot", "jar", "cookie")), (1290, ("teapot", "cupcake", "jar"))):
+        indoor.shelf(scene, left, left + 380, WALL + 85, [art(name, 62) for name in names])
+    scene.fill(rect(scene.left, 0, scene.right, WALL + 20), WOOD.light(0.5))
+    scene.fill(rect(scene.left, WALL + 8, scene.right, WALL + 20), WOOD.light(0.3))
+    for y in range(110, WALL, 212):
         scene.stroke(line((scene.left, y), (scene.right, y)), WOOD.light(0.3), 5)
-    for x, y in scene.scatter(40, 20, HORIZON - 40):
+    for x, y in scene.scatter(40, 20, WALL - 40):
         scene.fill(circle(x, y, scene.random.uniform(4, 11)), WHITE.alpha(0.55))
-    larder = "honey-pot butter glass-of-milk bowl-with-spoon jar".split()
-    for x, name in zip(range(520, 1900, 330), larder):
-        scene.stand(art(name, 110), x, HORIZON - 25)
+    # Flour spilt on the worktop, in the corners where the grid is thinnest
+    for x, y in ((60, 120), (1990, 980), (2000, 150)):
+        scene.fill(ellipse(x, y, 120, 40), WHITE.alpha(0.5)).fill(ellipse(x + 30, y + 8, 60, 18), WHITE.alpha(0.5))
+    larder = "butter glass-of-milk bowl-with-spoon".split()
+    for x, name in zip((700, 1840, 1380), larder):
+        scene.stand(art(name, 80), x, WALL - 15)
     for x, name in zip(SIDES, ("teapot", "bread")):
         scene.stand(art(name, 260), x, 620)
     return scene

@@ -31,6 +31,31 @@ BAKERS = [("topo", PINK.light(0.2), "birthday-cake"), ("maiale variant", SKY, "s
 WALL = 1090  # where the floor meets the wall: lower than the grid's top, so that the wall shows on every screen
 
 
+def carpet(scene, near, far, colour):
+    """A carpet on the floor, in its perspective: `near` and `far` are its edges' shares of the way from the
+    wall to the bottom."""
+    middle = scene.width / 2
+
+    def at(x, depth):
+        return middle + (x - middle) * (1 + 0.5 * depth), WALL * (1 - depth)
+
+    def inside(inset):
+        left, right, front, back = 420 + inset, scene.width - 420 - inset, near - inset / WALL, far + inset / WALL
+        return polygon(at(left, front), at(right, front), at(right, back), at(left, back), corner=24)
+
+    for x in range(440, scene.width - 420, 34):
+        scene.stroke(line(at(x, near), at(x, near + 0.035)), colour.dark(0.05), 5)
+    for inset, paint in ((0, colour), (40, colour.light(0.5)), (70, colour.light(0.25)), (95, colour.light(0.6))):
+        scene.fill(inside(inset), paint)
+    with scene.inside(inside(95)):
+        for row, depth in enumerate((far + 0.2, (far + near) / 2, near - 0.2)):
+            for column in range(5 + row % 2):
+                x, y = at(620 + (column + 0.5 * (1 - row % 2)) * 160 * 1.0, depth)
+                for angle in range(0, 360, 72):
+                    scene.fill(circle(*polar(x, y, 16, angle), 11), colour.light(0.2).alpha(0.6))
+                scene.fill(circle(x, y, 8), YELLOW.light(0.5).alpha(0.7))
+
+
 def dining_room():
     """Pale, so that only the paths, the food and the bibs have colour."""
     scene = Backdrop(seed=1)
@@ -41,6 +66,7 @@ def dining_room():
     indoor.shelf(scene, 840, 1210, WALL + 70, [art(name, 62) for name in ("teapot", "cupcake", "jar")])
     indoor.bunting(scene, scene.height - 10)
     indoor.floor(scene, WALL, CREAM, CREAM.mix(PEACH, 0.35))
+    carpet(scene, 0.93, 0.12, CORAL.mix(PEACH, 0.6).light(0.5))
     for y in (700, 250):
         for x in SIDES:
             scene.stand(indoor.table(210), x, y).put(art("teapot", 100), x, y + 235)

@@ -70,7 +70,7 @@ def dining_room():
     for y in (700, 250):
         for x in SIDES:
             scene.stand(indoor.table(210), x, y).put(art("teapot", 100), x, y + 235)
-    for x in (230, 1840):
+    for x in (330, 1720):
         scene.stand(art("potted-plant", 120), x, WALL - 20)
     return scene
 

@@ -1,7 +1,8 @@
 """Farm 5: the dogs' maze. Toy bricks lie on the garden paths and go into the crates that fit them."""
 
-from kit.maze import SIDES, add_pairs, add_prize, add_shape_maze, hollow
-from kit.palette import BLUE, BROWN, CREAM, GREEN, LIME, MINT, ORANGE, PEACH, PINK, PURPLE, RED, SAND, WHITE, WOOD, YELLOW
+from kit.maze import HORIZON, SIDES, add_pairs, add_prize, add_shape_maze, hollow
+from kit.palette import (BLUE, BROWN, CREAM, GREEN, LIME, MINT, ORANGE, PEACH, PINK, PURPLE, RED, SAND, WHITE,
+                         WOOD, YELLOW)
 from kit.picture import BOTTOM, Gradient, drawing
 from kit.recipe import recipe
 from kit.scenery import land, plants, sky
@@ -15,10 +16,7 @@ DOGS = [("border collie", SAND, "bone"), ("cane fattoria", PEACH, "meat-on-bone"
         ("bulldog", CREAM, "softball")]
 
 
-SKYLINE = 1100  # lower than the grid's top, so that the sky shows on every screen
-
-
-@drawing(110, 100)
+@drawing(116, 100)
 def kennel(p, colour=RED):
     """The dogs' house, with its bowl."""
     p.fill(rect(-40, 0, 40, 58), Gradient(WOOD.dark(0.08), WOOD.light(0.1)))
@@ -32,28 +30,28 @@ def kennel(p, colour=RED):
 
 def garden():
     scene = Backdrop(seed=5)
-    sky.sky(scene, sky.DAY, SKYLINE)
+    sky.sky(scene, sky.DAY, HORIZON)
     scene.put(sky.sun(130), 1590, 1200)
     sky.clouds(scene, 1195, 1240, 45, clear_of=1590)
-    far = land.hills(scene, SKYLINE + 80, LIME.mix(MINT, 0.4), 20, 1500)
+    far = land.hills(scene, HORIZON + 80, LIME.mix(MINT, 0.4), 20, 1500)
     for x in scene.across(260, 0.45):
         scene.put(plants.tree(scene.random.uniform(55, 75)).washed(WHITE, 0.3), x, far(x) - 6, BOTTOM)
-    near = land.hills(scene, SKYLINE + 40, LIME, 18, 1700)
+    near = land.hills(scene, HORIZON + 40, LIME, 18, 1700)
     scene.stand(land.house(112, CREAM, RED), 1180, near(1180) - 10)
     scene.stand(land.barn(110), 760, near(760) - 10)
     scene.stand(kennel(70), 1390, near(1390) - 14)
     scene.stand(plants.tree(135, fruit=RED), 420, near(420) - 10)
     scene.stand(plants.tree(125, fruit=RED), 1830, near(1830) - 10)
-    land.ground(scene, SKYLINE - 30)
-    land.fence(scene, SKYLINE - 60, 80)
+    land.ground(scene, HORIZON - 30)
+    land.fence(scene, HORIZON - 60, 80)
     for x in (-120, 2170):
-        scene.stand(plants.bush(130, berries=PINK), x, SKYLINE - 90)
+        scene.stand(plants.bush(130, berries=PINK), x, HORIZON - 90)
     # The lawn, mown in wide bands, with daisies and clover where nothing stands
-    for y in range(60, SKYLINE - 150, 220):
+    for y in range(60, HORIZON - 150, 220):
         scene.fill(rect(scene.left, y, scene.right, y + 110), LIME.light(0.2).alpha(0.3))
-    plants.grass(scene, 10, SKYLINE - 120, spacing=55)
-    plants.flowers(scene, 10, SKYLINE - 140, 45, 95)
-    for x, y in scene.scatter(240, 30, SKYLINE - 160):
+    plants.grass(scene, 10, HORIZON - 120, spacing=55)
+    plants.flowers(scene, 10, HORIZON - 140, 45, 95)
+    for x, y in scene.scatter(240, 30, HORIZON - 160):
         for dx, dy in ((-9, 0), (9, 0), (0, 10)):
             scene.fill(circle(x + dx, y + dy, 8), GREEN.dark(0.1).alpha(0.35))
     for x in SIDES:

@@ -2,8 +2,9 @@
 
 from farm.tractor import wheel
 from kit.library import art
-from kit.maze import SIDES, add_pairs, add_prize, add_shape_maze, hollow
-from kit.palette import BLUE, CORAL, EARTH, GREY, INK, LIME, MINT, RED, SAND, STONE, STRAW, WHITE, WOOD, YELLOW
+from kit.maze import HORIZON, SIDES, add_pairs, add_prize, add_shape_maze, hollow
+from kit.palette import (BLUE, CORAL, EARTH, GREY, INK, LIME, MINT, RED, SAND, STONE, STRAW, WHITE, WOOD,
+                         YELLOW)
 from kit.picture import BOTTOM, Picture
 from kit.recipe import recipe
 from kit.scenery import land, plants, sky
@@ -16,29 +17,26 @@ DRIVERS = [("capra", WOOD, "carrot"), ("pecora fattoria", STONE.light(0.3), "ear
            ("lama", CORAL.mix(SAND, 0.45), "leafy-green")]
 
 
-SKYLINE = 1100  # lower than the grid's top, so that the sky shows on every screen
-
-
 def field():
     scene = Backdrop(seed=6)
-    sky.sky(scene, sky.WARM, SKYLINE)
+    sky.sky(scene, sky.WARM, HORIZON)
     scene.put(sky.sun(130), 480, 1200)
     sky.clouds(scene, 1195, 1240, 45, clear_of=480)
-    far = land.hills(scene, SKYLINE + 85, LIME.mix(MINT, 0.35), 18, 1500)
+    far = land.hills(scene, HORIZON + 85, LIME.mix(MINT, 0.35), 18, 1500)
     for x in scene.across(300, 0.45):
         scene.put(plants.tree(scene.random.uniform(55, 75)).washed(WHITE, 0.3), x, far(x) - 6, BOTTOM)
-    crops = land.field(scene, SKYLINE + 50, height=14)
+    crops = land.field(scene, HORIZON + 50, height=14)
     scene.stand(land.barn(120), 1500, crops(1500) - 8)
     for x, size in ((1330, 62), (1680, 56), (820, 58)):
         scene.stand(land.haystack(size), x, crops(x) - 8)
     scene.stand(art("tractor", 70), 1180, crops(1180) - 6)
-    land.ground(scene, SKYLINE + 10, LIME)
-    land.fence(scene, SKYLINE - 40, 60, WOOD.light(0.25))
-    for y in range(40, SKYLINE - 100, 150):
+    land.ground(scene, HORIZON + 10, LIME)
+    land.fence(scene, HORIZON - 40, 60, WOOD.light(0.25))
+    for y in range(40, HORIZON - 100, 150):
         scene.fill(rect(scene.left, y, scene.right, y + 75), LIME.mix(MINT, 0.3))
-    plants.grass(scene, 10, SKYLINE - 90, LIME, 70)
-    land.pebbles(scene, 20, SKYLINE - 90, LIME.mix(EARTH, 0.4), 150)
-    plants.flowers(scene, 10, SKYLINE - 140, 40, 170)
+    plants.grass(scene, 10, HORIZON - 90, LIME, 70)
+    land.pebbles(scene, 20, HORIZON - 90, LIME.mix(EARTH, 0.4), 150)
+    plants.flowers(scene, 10, HORIZON - 140, 40, 170)
     for y in range(880, 100, -220):
         for x in SIDES:
             scene.stand(art("sunflower", 150), x - 60, y).stand(art("sunflower", 170), x + 60, y - 40)

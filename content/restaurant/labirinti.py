@@ -3,7 +3,7 @@
 from kit.library import art, sticker
 from kit.maze import (BLOCK, HORIZON, PRIZE, SIDES, Level, add_maze, add_pairs, add_prize, add_shape_maze,
                       hollow)
-from kit.palette import (BLUE, BROWN, CORAL, CREAM, GREEN, GREY, LILAC, MINT, ORANGE, PEACH, PINK, PURPLE,
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, GREEN, GREY, INK, LILAC, MINT, ORANGE, PEACH, PINK, PURPLE,
                          RED, SKY, TEAL, WHITE, WOOD, YELLOW)
 from kit.picture import BOTTOM, Picture
 from kit.recipe import recipe
@@ -122,6 +122,13 @@ def baking_table():
         scene.stroke(line((scene.left, y), (scene.right, y)), WOOD.light(0.3), 5)
     for x, y in scene.scatter(40, 20, HORIZON - 40):
         scene.fill(circle(x, y, scene.random.uniform(4, 11)), WHITE.alpha(0.55))
+    cloth = rect(330, 70, scene.width - 330, HORIZON - 110, 30)
+    scene.fill(cloth.moved(8, -12), INK.alpha(0.08)).fill(cloth, CREAM.light(0.4), CORAL.light(0.3), 8)
+    with scene.inside(cloth):
+        for x in range(330, scene.width - 330, 90):
+            scene.fill(rect(x, 0, x + 45, HORIZON), CORAL.alpha(0.11))
+        for y in range(70, HORIZON, 90):
+            scene.fill(rect(scene.left, y, scene.right, y + 45), CORAL.alpha(0.11))
     # Flour spilt on the worktop
     for x, y in ((60, 120), (1990, 980), (2000, 150)):
         scene.fill(ellipse(x, y, 120, 40) + ellipse(x + 30, y + 8, 60, 18), WHITE.alpha(0.5))

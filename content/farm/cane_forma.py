@@ -1,7 +1,7 @@
 """Farm 5: the dogs' maze. Toy bricks lie on the garden paths and go into the crates that fit them."""
 
 from kit.maze import HORIZON, SIDES, add_pairs, add_prize, add_shape_maze, hollow
-from kit.palette import (BLUE, BROWN, CREAM, GREEN, LIME, MINT, ORANGE, PEACH, PINK, PURPLE, RED, SAND, WHITE,
+from kit.palette import (BLUE, BROWN, CREAM, GREEN, LILAC, LIME, MINT, ORANGE, PEACH, PINK, PURPLE, RED, SAND, WHITE,
                          WOOD, YELLOW)
 from kit.picture import BOTTOM, Gradient, drawing
 from kit.recipe import recipe
@@ -44,6 +44,9 @@ def garden():
     scene.stand(plants.tree(125, fruit=RED), 1830, near(1830) - 10)
     land.ground(scene, HORIZON - 30)
     land.fence(scene, HORIZON - 60, 80)
+    for index, x in enumerate(scene.across(60, 0.4)):
+        colour = (WHITE, PINK, YELLOW, LILAC)[index % 4]
+        scene.put(plants.flower(scene.random.uniform(40, 58), colour), x, HORIZON - 72, BOTTOM)
     for x in (-120, 2170):
         scene.stand(plants.bush(130, berries=PINK), x, HORIZON - 90)
     # The lawn, mown in wide bands, with daisies and clover where nothing stands

@@ -32,6 +32,9 @@ def field():
     scene.stand(art("tractor", 70), 1180, crops(1180) - 6)
     land.ground(scene, HORIZON + 10, LIME)
     land.fence(scene, HORIZON - 40, 60, WOOD.light(0.25))
+    for x in scene.across(170, 0.35):
+        if not -300 < x < 330:  # clear of the back button
+            scene.put(art("sunflower", scene.random.uniform(75, 95)), x, HORIZON - 60, BOTTOM)
     for y in range(40, HORIZON - 100, 150):
         scene.fill(rect(scene.left, y, scene.right, y + 75), LIME.mix(MINT, 0.3))
     plants.grass(scene, 10, HORIZON - 90, LIME, 70)

@@ -3,8 +3,9 @@
 from farm.tractor import wheel
 from kit.library import art
 from kit.maze import HORIZON, SIDES, add_pairs, add_prize, add_shape_maze, hollow
-from kit.palette import BLUE, CORAL, EARTH, GREY, INK, LIME, MINT, RED, SAND, STONE, STRAW, WOOD, YELLOW
-from kit.picture import Picture
+from kit.palette import (BLUE, CORAL, EARTH, GREY, INK, LIME, MINT, RED, SAND, STONE, STRAW, WHITE, WOOD,
+                         YELLOW)
+from kit.picture import BOTTOM, Picture
 from kit.recipe import recipe
 from kit.scenery import land, plants, sky
 from kit.scenery.backdrop import Backdrop, add_background
@@ -19,15 +20,26 @@ DRIVERS = [("capra", WOOD, "carrot"), ("pecora fattoria", STONE.light(0.3), "ear
 def field():
     scene = Backdrop(seed=6)
     sky.sky(scene, sky.WARM, HORIZON)
-    land.field(scene, HORIZON + 80, height=25)
+    scene.put(sky.sun(130), 480, 1200)
+    sky.clouds(scene, 1195, 1240, 45, clear_of=480)
+    far = land.hills(scene, HORIZON + 85, LIME.mix(MINT, 0.35), 18, 1500)
+    for x in scene.across(300, 0.45):
+        scene.put(plants.tree(scene.random.uniform(55, 75)).washed(WHITE, 0.3), x, far(x) - 6, BOTTOM)
+    crops = land.field(scene, HORIZON + 50, height=14)
+    scene.stand(land.barn(120), 1500, crops(1500) - 8)
+    for x, size in ((1330, 62), (1680, 56), (820, 58)):
+        scene.stand(land.haystack(size), x, crops(x) - 8)
+    scene.stand(art("tractor", 70), 1180, crops(1180) - 6)
     land.ground(scene, HORIZON + 10, LIME)
-    for y in range(40, HORIZON - 80, 150):
+    land.fence(scene, HORIZON - 40, 60, WOOD.light(0.25))
+    for x in scene.across(170, 0.35):
+        if not -300 < x < 330:  # clear of the back button
+            scene.put(art("sunflower", scene.random.uniform(75, 95)), x, HORIZON - 60, BOTTOM)
+    for y in range(40, HORIZON - 100, 150):
         scene.fill(rect(scene.left, y, scene.right, y + 75), LIME.mix(MINT, 0.3))
-    plants.grass(scene, 10, HORIZON - 80, LIME, 70)
-    land.pebbles(scene, 20, HORIZON - 80, LIME.mix(EARTH, 0.4), 150)
-    scene.stand(land.barn(180), 1500, HORIZON - 10)
-    for x in (620, 780, 1270):
-        scene.stand(land.haystack(90), x, HORIZON - 20)
+    plants.grass(scene, 10, HORIZON - 90, LIME, 70)
+    land.pebbles(scene, 20, HORIZON - 90, LIME.mix(EARTH, 0.4), 150)
+    plants.flowers(scene, 10, HORIZON - 140, 40, 170)
     for y in range(880, 100, -220):
         for x in SIDES:
             scene.stand(art("sunflower", 150), x - 60, y).stand(art("sunflower", 170), x + 60, y - 40)

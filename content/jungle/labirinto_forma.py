@@ -2,13 +2,13 @@
 
 from kit.library import art
 from kit.maze import HORIZON, SIDES, add_pairs, add_prize, add_shape_maze, hollow
-from kit.palette import (BLUE, EARTH, FOREST, LEAF, LIME, MINT, ORANGE, PEACH, PINK, PURPLE, RED, SAND,
+from kit.palette import (BLUE, CREAM, EARTH, FOREST, LEAF, LIME, MINT, ORANGE, PEACH, PINK, PURPLE, RED, SAND,
                          STONE, TEAL, WHITE, WOOD, YELLOW)
 from kit.picture import BOTTOM, Gradient
 from kit.recipe import recipe
 from kit.scenery import land, plants, sky
 from kit.scenery.backdrop import Backdrop, add_background
-from kit.shapes import box, leaf, line, star
+from kit.shapes import box, ellipse, leaf, line, star
 
 BACKGROUND = "ord_esplora_bg.jpg"
 JEWELS = {"rhombus": TEAL, "hexagon": PURPLE, "triangle": RED, "oval": BLUE, "square": ORANGE, "star": YELLOW,
@@ -17,19 +17,30 @@ EXPLORERS = [("scimmia", WOOD.light(0.2), "crown"), ("tigre", SAND, "trophy"), (
 
 
 def clearing():
+    """A clearing before an old ruin, where the explorers seek its treasure."""
     scene = Backdrop(seed=7)
     ground = LIME.mix(LEAF, 0.4)
-    sky.sky(scene, Gradient(MINT.mix(TEAL, 0.2), MINT), HORIZON)
-    plants.trunks(scene, EARTH, 70, 330)
+    sky.sky(scene, Gradient(MINT.mix(TEAL, 0.2), CREAM.mix(LIME, 0.3)), HORIZON)
+    plants.trunks(scene, MINT.mix(FOREST, 0.13), 30, 260)
+    plants.hedge(scene, HORIZON + 95, 65, MINT.mix(LEAF, 0.3))
+    plants.trunks(scene, MINT.mix(FOREST, 0.32), 45, 520)
+    plants.hedge(scene, HORIZON + 35, 50, LEAF.light(0.25))
     land.ground(scene, HORIZON, ground)
-    plants.grass(scene, 10, HORIZON - 80, ground, 60)
-    for x in scene.across(130):
+    for x in scene.across(150):
         growth = scene.random.choice((plants.fern, plants.leafy_plant))
-        scene.put(growth(scene.random.uniform(130, 190), FOREST), x, HORIZON - 25, BOTTOM)
+        scene.put(growth(scene.random.uniform(70, 100), FOREST), x, HORIZON - 10, BOTTOM)
+    for x, size in ((1420, 125), (1560, 100)):
+        scene.stand(art("moai", size), x, HORIZON - 15)
+    scene.stand(art("hindu-temple", 150), 760, HORIZON - 15)
+    scene.stand(art("treasure-chest", 75), 1030, HORIZON - 20)
+    plants.canopy(scene, 110)
+    plants.grass(scene, 10, HORIZON - 80, ground, 60)
     for x in scene.across(330):
-        scene.put(art("hibiscus", 60), x, HORIZON + 20)
+        scene.put(art("hibiscus", 55), x, scene.random.uniform(40, HORIZON - 120))
     for x, y in scene.scatter(130, 10, HORIZON - 200):
         scene.put(plants.fern(scene.random.uniform(70, 110), ground.mix(FOREST, 0.3)), x, y, BOTTOM)
+    for x, y in scene.scatter(260, 30, HORIZON - 200):
+        scene.fill(ellipse(x, y, scene.random.uniform(18, 30), 9), STONE.light(0.3).alpha(0.45))
     for x in SIDES:
         scene.stand(plants.palm(480), x, 660).stand(art("moai", 190), x, 420)
         scene.stand(plants.leafy_plant(240, FOREST), x, 100)

@@ -13,7 +13,8 @@ from kit.xml import tag
 from mascot.animals import ANIMALS
 
 COLUMNS, ROWS = 7, 4
-HORIZON = 1170  # on the background: a character in the top row still stands below it
+# On the background: a character in the top row still stands below it, and what lies above it shows at 16:9.
+HORIZON = 1100
 SIDES = (-380, 2520)  # where tall scenery stands clear of the grid, which widens with the screen
 # Sizes that fit a cell on every screen.
 BLOCK, TARGET, PRIZE = 190, 240, 170

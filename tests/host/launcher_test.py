@@ -239,6 +239,7 @@ class EveryWorld(Visit):
         self.expect_no_complaint()
 
 
+class Painting(LauncherCase):
     def test_every_brush_page_keeps_a_stroke_through_the_background_and_saves_it(self):
         self.start_on_display(java_options="-Dfennimo.library=easel")
         saved = lambda: set((self.home / "Pictures/Fennimo").glob("*.png"))

@@ -1,10 +1,10 @@
 """Farm 11: the bull's cart brings tools, clothes and flowers to put away on the rack, in the wardrobe and in
 the flower box."""
 
-from kit.association import association
-from kit.library import art
+from kit.association import sorting_game
+from kit.library import art, signs
 from kit.palette import CORAL, EARTH, GREY, INK, LEAF, PEACH, SKY, STRAW, WOOD
-from kit.picture import BOTTOM, Gradient, Picture
+from kit.picture import BOTTOM, Gradient, Picture, placed
 from kit.recipe import recipe
 from kit.scenery import indoor
 from kit.scenery.backdrop import Backdrop, add_background
@@ -40,19 +40,6 @@ def barn():
     indoor.floor(scene, FLOOR, STRAW)
     scene.put(indoor.window(300), 240, 760, BOTTOM)
     return scene
-
-
-def furniture(middle, size, draw, anchor=(0.5, 0.5)):
-    """A picture that `draw` fills in the background's coordinates, for a sprite at `middle` by `anchor`."""
-    picture = Picture(*size)
-    with picture.frame(size[0] * anchor[0] - middle[0], size[1] * anchor[1] - middle[1]):
-        draw(picture)
-    return picture
-
-
-def signs(p, names, points, size=88):
-    for name, (x, y) in zip(names.split()[:2], points):
-        p.put(art(name, size), x, y)
 
 
 def rack(p):
@@ -112,21 +99,12 @@ def cart():
 @recipe
 def page(pack):
     add_background(pack, BACKGROUND, barn())
-    pack["log_mucche_attrezzi.png"] = furniture(RACK_CORNER, RACK_SIZE, rack, (1, 1))
-    pack["log_mucche_armadio.png"] = furniture(WARDROBE, WARDROBE_SIZE, wardrobe)
-    pack["log_mucche_fioriera.png"] = furniture(FLOWER_BOX, FLOWER_BOX_SIZE, flower_box)
+    pack["log_mucche_attrezzi.png"] = placed(RACK_CORNER, RACK_SIZE, rack, (1, 1))
+    pack["log_mucche_armadio.png"] = placed(WARDROBE, WARDROBE_SIZE, wardrobe)
+    pack["log_mucche_fioriera.png"] = placed(FLOWER_BOX, FLOWER_BOX_SIZE, flower_box)
     pack["log_mucche_carretto.png"] = cart()
     pack["log_mucche_posto.png"] = Picture(8, 8)
 
-    with association(pack, "Farm", key=11, background=BACKGROUND) as game:
-        for cats, names in THINGS.items():
-            for cat, name in zip(cats, names.split()):
-                game.item(f"log_mucche_oggetto{cat:02}.png", art(name, SIZE), cat=cat)
-                # The first round has one thing for each place; the others draw from all.
-                game.target("log_mucche_posto.png", cat=cat, group=1 if cat == cats.start else 2)
-        game.item_places(*CART_SLOTS)
-        game.target_places(RACK_PLACE, WARDROBE_PLACE, FLOWER_BOX_PLACE)
-        # Three things or six: the cart holds three, and is filled again once, when three are left.
-        game.step(nslot=3, group=1, random=True, posSequencesA=True)
-        game.step(nslot=3, group=[1, 2], random=True, posSequencesA=True)
-        game.step(nslot=6, group=[1, 2], random=True, posSequencesA=True)
+    sorting_game(pack, "Farm", 11, BACKGROUND, THINGS,
+                 lambda cat, name: (f"log_mucche_oggetto{cat:02}.png", art(name, SIZE)), "log_mucche_posto.png",
+                 CART_SLOTS, [RACK_PLACE, WARDROBE_PLACE, FLOWER_BOX_PLACE])

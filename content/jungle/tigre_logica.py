@@ -1,10 +1,10 @@
 """Jungle 9: the tiger's net brings treasure, animals and sea creatures to put away in the chest, the cage and
 the aquarium."""
 
-from kit.association import association
-from kit.library import art
+from kit.association import sorting_game
+from kit.library import art, signs
 from kit.palette import BROWN, LEAF, SKY, STRAW, WATER, WHITE, WOOD, YELLOW
-from kit.picture import Gradient, Picture
+from kit.picture import Gradient, Picture, placed
 from kit.recipe import recipe
 from kit.scenery import places, plants
 from kit.scenery.backdrop import add_background
@@ -37,19 +37,6 @@ def clearing():
     for x, y, height in ((-180, 420, 300), (1000, 560, 220), (2200, 380, 320)):
         scene.stand(plants.fern(height), x, y)
     return scene
-
-
-def furniture(anchor_point, size, draw, anchor=(0.5, 0.5)):
-    """A picture that `draw` fills in the background's coordinates, for a sprite at `anchor_point` by `anchor`."""
-    picture = Picture(*size)
-    with picture.frame(size[0] * anchor[0] - anchor_point[0], size[1] * anchor[1] - anchor_point[1]):
-        draw(picture)
-    return picture
-
-
-def signs(p, names, points, size):
-    for name, (x, y) in zip(names.split()[:2], points):
-        p.put(art(name, size), x, y)
 
 
 CAGE_BOTTOM, CAGE_ROOF = 490, 900
@@ -118,22 +105,13 @@ def net():
 @recipe
 def page(pack):
     add_background(pack, BACKGROUND, clearing())
-    pack["log_cac_gabbia.png"] = furniture(CAGE_TOP, CAGE_SIZE, cage_back, (0.5, 1))
-    pack["log_cac_gabbia_front.png"] = furniture(CAGE_TOP, CAGE_SIZE, cage_front, (0.5, 1))
-    pack["log_cac_baule.png"] = furniture(CHEST_FOOT, CHEST_SIZE, chest, (0.5, 0))
-    pack["log_cac_acquario.png"] = furniture(TANK, TANK_SIZE, tank)
+    pack["log_cac_gabbia.png"] = placed(CAGE_TOP, CAGE_SIZE, cage_back, (0.5, 1))
+    pack["log_cac_gabbia_front.png"] = placed(CAGE_TOP, CAGE_SIZE, cage_front, (0.5, 1))
+    pack["log_cac_baule.png"] = placed(CHEST_FOOT, CHEST_SIZE, chest, (0.5, 0))
+    pack["log_cac_acquario.png"] = placed(TANK, TANK_SIZE, tank)
     pack["log_cac_retino.png"] = net()
     pack["log_cac_posto.png"] = Picture(8, 8)
 
-    with association(pack, "Jungle", key=9, background=BACKGROUND) as game:
-        for cats, names in THINGS.items():
-            for cat, name in zip(cats, names.split()):
-                game.item(f"log_cac_preda{cat:02}.png", art(name, SIZE).outlined(4), cat=cat)
-                # The first round has one thing for each place; the others draw from all.
-                game.target("log_cac_posto.png", cat=cat, group=1 if cat == cats.start else 2)
-        game.item_places(*NET_SLOTS)
-        game.target_places(CHEST_PLACE, CAGE_PLACE, TANK_PLACE)
-        # Three things or six: the net holds three, and is filled again once, when three are left.
-        game.step(nslot=3, group=1, random=True, posSequencesA=True)
-        game.step(nslot=3, group=[1, 2], random=True, posSequencesA=True)
-        game.step(nslot=6, group=[1, 2], random=True, posSequencesA=True)
+    sorting_game(pack, "Jungle", 9, BACKGROUND, THINGS,
+                 lambda cat, name: (f"log_cac_preda{cat:02}.png", art(name, SIZE).outlined(4)), "log_cac_posto.png",
+                 NET_SLOTS, [CHEST_PLACE, CAGE_PLACE, TANK_PLACE])

@@ -79,6 +79,25 @@ def association(pack, world, key, background):
     pack.add_key(f"associationData_{world}.xml", tag("key", game._elements(), id=key, img=background))
 
 
+def sorting_game(pack, world, key, background, things, item, target, carrier_places, places):
+    """The data of a sorting game in which a carrier brings things to the place of their first category.
+    `things` maps each place's range of categories to the things that belong there, `item(cat)` gives a
+    thing's file name and picture, and `target` is the file of the invisible target that marks a place.
+
+    The first round has one thing for each place; the others draw from all. The carrier holds three and is
+    filled again once, when three are left, so rounds have three things or six."""
+    with association(pack, world, key=key, background=background) as game:
+        for cats, names in things.items():
+            for cat, name in zip(cats, names.split()):
+                game.item(*item(cat, name), cat=cat)
+                game.target(target, cat=cat, group=1 if cat == cats.start else 2)
+        game.item_places(*carrier_places)
+        game.target_places(*places)
+        game.step(nslot=3, group=1, random=True, posSequencesA=True)
+        game.step(nslot=3, group=[1, 2], random=True, posSequencesA=True)
+        game.step(nslot=6, group=[1, 2], random=True, posSequencesA=True)
+
+
 def row(left, right, y, count):
     """`count` evenly spaced points from (left, y) to (right, y)."""
     return [(left + (right - left) * (i / (count - 1) if count > 1 else 0.5), y) for i in range(count)]

@@ -56,6 +56,13 @@ def art(name, size=None, *, width=None, height=None):
     return _render(document, picture, -left * side, -top * side, side)
 
 
+def signs(picture, names, points, size):
+    """Small pictures of the first of `names` (a string of library names) at `points`: on a place, they
+    show what belongs there."""
+    for name, (x, y) in zip(names.split(), points):
+        picture.put(art(name, size), x, y)
+
+
 def sticker(name, size, colour=None):
     """A library picture with a white border on a `size` square: stands out on any background."""
     border = max(3, round(size * 0.03))

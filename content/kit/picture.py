@@ -312,6 +312,15 @@ def drawing(width, height):
     return decorate
 
 
+def placed(point, size, draw, anchor=(0.5, 0.5)):
+    """A picture that `draw` fills in the background's coordinates, for a sprite whose `anchor` stands at
+    `point` of the background: scenery that a page puts in place is drawn where it will stand."""
+    picture = Picture(*size)
+    with picture.frame(size[0] * anchor[0] - point[0], size[1] * anchor[1] - point[1]):
+        draw(picture)
+    return picture
+
+
 def sprite(shape, colour, width=6):
     """A picture just large enough for a shape drawn as a toy."""
     left, bottom, right, top = shape.bounds

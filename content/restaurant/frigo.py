@@ -3,7 +3,7 @@
 from kit.association import association
 from kit.library import art
 from kit.palette import BLUE, BROWN, CREAM, GREEN, GREY, ICE, INK, PEACH, RED, SKY, WHITE, WOOD, YELLOW
-from kit.picture import BOTTOM, Gradient, Picture
+from kit.picture import BOTTOM, Gradient, Picture, placed
 from kit.recipe import recipe
 from kit.scenery import indoor
 from kit.scenery.backdrop import Backdrop, add_background
@@ -28,14 +28,6 @@ def pantry():
     for x in (-260, 1040, 2300):
         scene.put(indoor.window(300, GREEN.light(0.2)), x, 880, BOTTOM)
     return scene
-
-
-def furniture(middle, size, draw):
-    """A picture that `draw` fills in the background's coordinates, for a sprite centred on `middle`."""
-    picture = Picture(*size)
-    with picture.frame(size[0] / 2 - middle[0], size[1] / 2 - middle[1]):
-        draw(picture)
-    return picture
 
 
 def stock(p, shelves, colour, things):
@@ -105,9 +97,9 @@ def banana_peel():
 @recipe
 def page(pack):
     add_background(pack, BACKGROUND, pantry())
-    pack["log_cam_frigo00.png"] = furniture((450, 635), (640, 1010), fridge)
-    pack["log_cam_armadio00.png"] = furniture((1600, 675), (500, 1004), cupboard)
-    pack["log_cam_trash00.png"] = furniture((1600, 350), (340, 372), waste_bin)
+    pack["log_cam_frigo00.png"] = placed((450, 635), (640, 1010), fridge)
+    pack["log_cam_armadio00.png"] = placed((1600, 675), (500, 1004), cupboard)
+    pack["log_cam_trash00.png"] = placed((1600, 350), (340, 372), waste_bin)
     pack["log_cam_posto.png"] = Picture(8, 8)
 
     scraps = {"fish-bones": fish_bones(), "apple-core": apple_core(), "banana-peel": banana_peel()}

@@ -1,5 +1,7 @@
 #include "pages/farm/AssociationPolliFormaPage.h"
 
+#include "pages/common/Seats.h"
+
 namespace fennimo {
 namespace {
 
@@ -10,35 +12,21 @@ constexpr int kHops = 6;
 constexpr int kHen = 1;
 
 /// A bird for each shape, by category.
-struct Bird {
-  int category;
-  std::string skeleton;
-  std::string skin;
-};
-
-const Bird kBirds[] = {
-    {kHen, "skin_CERCHIO_Farm", "gallina bianca"},
-    {2, "skin_ROMBO_Farm", "gallo"},
-    {3, "skin_TRIANGOLO_Farm", "tacchino"},
-    {4, "skin_QUADRATO_Farm", "anatra"},
+const Cast kBirds[] = {
+    {kHen, "skin_CERCHIO_Farm", {"gallina bianca"}},
+    {2, "skin_ROMBO_Farm", {"gallo"}},
+    {3, "skin_TRIANGOLO_Farm", {"tacchino"}},
+    {4, "skin_QUADRATO_Farm", {"anatra"}},
 };
 
 /// The bird of the highest of `categories` that has one; null if none has.
 RefPtr<BruminoObject> makeBird(const std::vector<int>& categories) {
-  const Bird* bird = nullptr;
-  for (const Bird& candidate : kBirds) {
-    if (contains(categories, candidate.category)) bird = &candidate;
-  }
-  if (!bird) return nullptr;
-  const auto mascot = makeMascot(bird->skeleton + ".skel", bird->skeleton + ".atlas", bird->skin);
-  mascot->setScale(kBirdScale);
-  return mascot;
+  const Cast* bird = castOf(kBirds, categories);
+  return bird ? makeCharacter(*bird, kBirdScale) : nullptr;
 }
 
 /// Where a target waits out of sight, and where it and its chick sink to.
 float belowTheTrough(const AssociationObject& target) { return -target.getBoundingBox().size.height; }
-
-ActionPtr sinkAfterwards(Vec2 to) { return sequence(delay(2.5f), easeIn(moveTo(1.f, to), 2), removeSelf()); }
 
 }  // namespace
 
@@ -58,8 +46,7 @@ bool AssociationPolliFormaPage::init() {
 }
 
 BruminoObject* AssociationPolliFormaPage::birdOf(const AssociationObject& target) {
-  if (target.getChildren().empty()) return nullptr;
-  return dynamic_cast<BruminoObject*>(target.getChildren().front().get());
+  return characterOn(target);
 }
 
 bool AssociationPolliFormaPage::nextStep() {
@@ -92,11 +79,7 @@ void AssociationPolliFormaPage::hopIn() {
 void AssociationPolliFormaPage::raiseBirds() {
   for (const auto& target : assObjectListB_) {
     target->setOpacity(0);
-    if (const auto bird = makeBird(target->getCategoryList())) {
-      bird->setPosition(target->getContentSize().middle());
-      target->addChild(bird);
-      bird->startFSM();
-    }
+    if (const auto bird = makeBird(target->getCategoryList())) seat(*target, bird);
     target->setPosition({target->getFinalPos().x, belowTheTrough(*target)});
     getSfondo()->addChild(target);
     target->runAction(sequence(delay(randomBetween(0, 1)), easeOut(moveTo(1.f, target->getFinalPos()), 2)));
@@ -115,13 +98,13 @@ void AssociationPolliFormaPage::eventAssociationOk(AssociationObject* chick, Ass
   const Vec2 at = target->getPosition();
   const Size size = target->getBoundingBox().size;
   const float sunk = belowTheTrough(*target);
-  target->runAction(sinkAfterwards({at.x, sunk}));
+  target->runAction(sinkOnceServed({at.x, sunk}));
 
   // Beside the bird, behind the trough, so that the two go down together.
   chick->setPosition({at.x + 5 * size.width, at.y - 0.05f * size.height});
   chick->setVisible(true);
   chick->setLocalZOrder(0);
-  chick->runAction(sinkAfterwards({chick->getPositionX(), sunk}));
+  chick->runAction(sinkOnceServed({chick->getPositionX(), sunk}));
 
   if (assObjectListA_.empty()) runAfter(3.7f, [this] { nextStep(); });
 }
@@ -133,11 +116,8 @@ void AssociationPolliFormaPage::eventAssociationUncorrected(AssociationObject*, 
 void AssociationPolliFormaPage::eventGameEnded() {
   constexpr Vec2 kInTheYard{1050, 750};
   AssociationPage::eventGameEnded();
-  mascot_ = makeBird({kHen});
-  mascot_->setPosition(kInTheYard - onSfondo(0, 0.3f));
-  getSfondo()->addChild(mascot_);
-  mascot_->startFSM();
-  mascot_->runAction(moveTo(1.f, kInTheYard));
+  mascot_ = getSfondo()->addChild(makeBird({kHen}));
+  comeUp(*mascot_, kInTheYard, onSfondo(0, 0.3f).y);
   startDancing(*mascot_);
 }
 

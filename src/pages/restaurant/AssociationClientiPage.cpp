@@ -1,5 +1,6 @@
 #include "pages/restaurant/AssociationClientiPage.h"
 
+#include "pages/common/Seats.h"
 #include "pages/restaurant/MouthGate.h"
 
 namespace fennimo {
@@ -10,14 +11,8 @@ constexpr int kDishZ = 2;
 constexpr float kCustomerScale = 0.25f;
 constexpr int kSquare = 1;
 
-/// The customers of one shape.
-struct Family {
-  int category;
-  std::string skeleton;
-  std::vector<std::string> skins;
-};
-
-const Family kFamilies[] = {
+/// The customers of each shape.
+const Cast kFamilies[] = {
     {kSquare, "skin_QUADRATO_Restaurant", {"cane variant"}},
     {2, "skin_TRIANGOLO_Restaurant", {"gatto nero", "asino", "topo", "riccio"}},
     {3, "skin_ESAGONO_Restaurant", {"scoiattolo", "volpe", "procione", "castoro"}},
@@ -26,15 +21,10 @@ const Family kFamilies[] = {
 
 /// A customer of the last family among `categories`; an invisible one if there is none.
 RefPtr<BruminoObject> makeCustomer(const std::vector<int>& categories) {
-  const Family* family = nullptr;
-  for (const Family& candidate : kFamilies) {
-    if (contains(categories, candidate.category)) family = &candidate;
-  }
-  const auto customer =
-      family ? makeMascot(family->skeleton + ".skel", family->skeleton + ".atlas", randomOf(family->skins))
-             : makeMascot("", "", "");
-  customer->setScale(kCustomerScale);
-  return customer;
+  if (const Cast* family = castOf(kFamilies, categories)) return makeCharacter(*family, kCustomerScale);
+  const auto nobody = makeMascot("", "", "");
+  nobody->setScale(kCustomerScale);
+  return nobody;
 }
 
 Vec2 underTheTable(const AssociationObject& seat) {
@@ -60,7 +50,7 @@ bool AssociationClientiPage::init() {
 }
 
 BruminoObject& AssociationClientiPage::customerOf(const AssociationObject& seat) {
-  return static_cast<BruminoObject&>(*seat.getChildren().front());
+  return *characterOn(seat);
 }
 
 bool AssociationClientiPage::nextStep() {
@@ -80,11 +70,7 @@ void AssociationClientiPage::serveDishes() {
 
 void AssociationClientiPage::seatCustomers() {
   for (const auto& seat : assObjectListB_) {
-    BruminoObject* customer = seat->addChild(makeCustomer(seat->getCategoryList()), 1);
-    customer->setPosition(seat->getContentSize().middle());
-    customer->startFSM();
-
-    seat->setOpacity(0);
+    fennimo::seat(*seat, makeCustomer(seat->getCategoryList()));
     seat->setPosition(underTheTable(*seat));
     getSfondo()->addChild(seat);
     seat->runAction(sequence(delay(randomBetween(0, 1)), moveTo(1.f, seat->getFinalPos())));
@@ -123,7 +109,7 @@ void AssociationClientiPage::eventAssociationOk(AssociationObject* dish, Associa
       closeMouth(customer);
     }
   }
-  seat->runAction(sequence(delay(2.5f), easeIn(moveTo(1.f, underTheTable(*seat)), 2), removeSelf()));
+  seat->runAction(sinkOnceServed(underTheTable(*seat)));
   dish->removeFromParent();
   if (assObjectListA_.empty()) runAfter(3.7f, [this] { nextStep(); });
 }
@@ -135,9 +121,7 @@ void AssociationClientiPage::eventAssociationUncorrected(AssociationObject*, Ass
 void AssociationClientiPage::eventGameEnded() {
   constexpr Vec2 kBehindTheTable{1050, 750};
   mascot_ = getSfondo()->addChild(makeCustomer({kSquare}));
-  mascot_->setPosition(kBehindTheTable - onSfondo(0, 0.3f));
-  mascot_->startFSM();
-  mascot_->runAction(moveTo(1.f, kBehindTheTable));
+  comeUp(*mascot_, kBehindTheTable, onSfondo(0, 0.3f).y);
   WithMascot::eventGameEnded();
 }
 

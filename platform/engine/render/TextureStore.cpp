@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/render/Mipmaps.h"
 #include "engine/render/Premultiply.h"
 #include "engine/sdl/Graphics.h"
 
@@ -47,8 +48,11 @@ void TextureStore::decode() {
 void TextureStore::take(Image image) {
   waiting_ = std::move(image);
   opaque_ = std::ranges::all_of(waiting_.pixels(), [](Color pixel) { return pixel.a == 255; });
-  if (!opaque_) visiblePart_ = findVisiblePart(waiting_);
-  if (Graphics::isOpen()) upload();
+  if (opaque_) return;
+  visiblePart_ = findVisiblePart(waiting_);
+  for (Color& pixel : waiting_.pixels()) {
+    if (pixel.a < 255 && pixel != kTransparent) pixel = premultiplied(pixel);
+  }
 }
 
 TextureStore::TextureStore(int width, int height) { allocate(width, height, nullptr); }
@@ -69,10 +73,12 @@ const Rect& TextureStore::visiblePart() {
 
 void TextureStore::bind(bool minified) {
   decode();
-  if (!id_) upload();
+  if (!id_) upload(minified);
   glBindTexture(GL_TEXTURE_2D, id_);
   if (minified == minified_) return;
   minified_ = minified;
+  // Only a texture first drawn at full size comes here without its smaller copies, which the software
+  // renderer makes slowly.
   if (!hasMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
   hasMipmaps_ = true;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -87,13 +93,17 @@ void TextureStore::allocate(int width, int height, const Color* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void TextureStore::upload() {
-  if (!opaque_) {
-    for (Color& pixel : waiting_.pixels()) {
-      if (pixel.a < 255 && pixel != kTransparent) pixel = premultiplied(pixel);
-    }
-  }
+void TextureStore::upload(bool withMipmaps) {
   allocate(waiting_.width(), waiting_.height(), waiting_.pixels().data());
+  if (withMipmaps) {
+    Image smaller = std::move(waiting_);
+    for (int level = 1; smaller.width() > 1 || smaller.height() > 1; ++level) {
+      smaller = halved(smaller);
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, smaller.width(), smaller.height(), 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, smaller.pixels().data());
+    }
+    hasMipmaps_ = true;
+  }
   waiting_ = {};
 }
 

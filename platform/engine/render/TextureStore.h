@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// The pixels of a texture: a file's bytes until they are asked about, an image until they are drawn, and
-/// then only in the graphics context.
+/// The pixels of a texture: a file's bytes until they are asked about, an image until they are first
+/// drawn, and then only in the graphics context.
 class TextureStore {
  public:
   explicit TextureStore(PictureFile file) : file_(std::move(file)) {}
@@ -28,9 +28,11 @@ class TextureStore {
 
  private:
   void decode();
+  /// Measures the pixels and premultiplies them, to be sent when they are first drawn.
   void take(Image image);
   void allocate(int width, int height, const Color* pixels);
-  void upload();
+  /// Sends the pixels to the graphics context, with their smaller copies when they are drawn small.
+  void upload(bool withMipmaps);
 
   std::optional<PictureFile> file_;
   Image waiting_;

@@ -1,5 +1,8 @@
 #include "pages/common/ColouringPicture.h"
 
+#include <array>
+
+#include "engine/base/Workers.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RenderTexture.h"
 
@@ -7,8 +10,14 @@ namespace fennimo {
 
 bool ColouringPicture::load(Node& page, const Files& files, std::span<const Color> palette, Color tint) {
   final_->setOpacity(0);
-  auto paper = Image::load(files.paper), dots = Image::load(files.dots);
-  auto borders = Image::load(files.borders), finished = Image::load(files.finished);
+  // All four are needed at once, so they are decoded side by side.
+  const auto decoding = [](const std::string& file) {
+    return Workers::run([file] { return Image::load(file); });
+  };
+  std::array loading{decoding(files.paper), decoding(files.dots), decoding(files.borders),
+                     decoding(files.finished)};
+  auto paper = loading[0].get(), dots = loading[1].get(), borders = loading[2].get(),
+       finished = loading[3].get();
   for (const auto* image : {&paper, &dots, &borders, &finished}) {
     if (!*image || (*image)->size() != paper->size()) return false;
   }

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Mipmaps.h"
 #include "engine/render/Program.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
@@ -120,6 +121,50 @@ TEST_F(RendererTest, ASegmentIsThickWithRoundEnds) {
   EXPECT_EQ(colorAt(frame, {150, 50}), kBlue);
   lines->clear();
   EXPECT_EQ(drawFrame(), 0);
+}
+
+/// One-pixel stripes of `a` and `b`, which only the mean of the two can stand for when drawn small.
+Image stripes(Color a, Color b) {
+  Image image(64, 64);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) image.at(x, y) = (x + y) % 2 ? a : b;
+  }
+  return image;
+}
+
+TEST_F(RendererTest, APictureDrawnSmallShowsTheMeanOfItsPixelsHoweverItWasFirstDrawn) {
+  const Color grey{128, 128, 128}, darkRed{128, 0, 0};
+  Sprite* small = root_->addChild(at({10, 10}, spriteOf(stripes(kWhite, kBlack))));
+  small->setScale(0.125f);
+  Sprite* translucent = root_->addChild(at({40, 10}, spriteOf(stripes(kRed, kTransparent))));
+  translucent->setScale(0.125f);
+  Sprite* grown = root_->addChild(at({100, 100}, spriteOf(stripes(kWhite, kBlack))));
+  drawFrame();
+  grown->setScale(0.125f);
+  const Image frame = screenshot();
+  EXPECT_THAT(colorAt(frame, {14, 14}), IsAbout(grey));
+  EXPECT_THAT(colorAt(frame, {44, 14}), IsAbout(darkRed)) << "no colour from transparent pixels";
+  EXPECT_THAT(colorAt(frame, {104, 104}), IsAbout(grey));
+}
+
+TEST(Mipmaps, EachIsHalfTheSizeDownToOnePixelAndTheRoundedMeanOfWhatItCovers) {
+  struct Case {
+    int width, height, halfWidth, halfHeight;
+  };
+  for (const Case& c :
+       {Case{4, 2, 2, 1}, Case{5, 3, 2, 1}, Case{1, 4, 1, 2}, Case{3, 1, 1, 1}, Case{1, 1, 1, 1}}) {
+    Image image(c.width, c.height, kBlack);
+    image.at(0, 0) = Color(255, 2, 0, 255);
+    const Image half = halved(image);
+    EXPECT_EQ(half.width(), c.halfWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(half.height(), c.halfHeight) << c.width << "x" << c.height;
+    const int covered = std::min(c.width, 2) * std::min(c.height, 2);
+    const Color expected = covered == 1   ? image.at(0, 0)
+                           : covered == 2 ? Color(128, 1, 0, 255)
+                                          : Color(64, 1, 0, 255);
+    EXPECT_EQ(half.at(0, 0), expected) << c.width << "x" << c.height;
+  }
+  EXPECT_EQ(halved(Image()).width(), 0);
 }
 
 }  // namespace

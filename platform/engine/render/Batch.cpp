@@ -64,6 +64,7 @@ Batch::Batch()
 void Batch::setView(Size size, const Rect& visible) {
   worldToClip_ = {{2 / size.width, 0}, {0, 2 / size.height}, {-1, -1}};
   visible_ = visible;
+  nearby_ = {visible.origin - visible.size.at(0.5f, 0.5f), visible.size * 2};
 }
 
 void Batch::setAlphaThreshold(std::optional<float> threshold) {
@@ -75,7 +76,11 @@ void Batch::setAlphaThreshold(std::optional<float> threshold) {
 
 void Batch::add(Look look, Texture* owner, std::span<const Vertex> vertices,
                 std::span<const std::uint16_t> indices, const Affine& toWorld, Color tint) {
-  if (vertices.empty() || !shows(boundsOf(vertices), toWorld, tint)) return;
+  if (vertices.empty()) return;
+  if (const Rect bounds = boundsOf(vertices); !shows(bounds, toWorld, tint)) {
+    if (look.texture && isNear(bounds, toWorld)) look.texture->prefetch();
+    return;
+  }
   if (look.blend == kBlendNormal && tint.a == 255 && (!look.texture || look.texture->isOpaque()))
     look.blend = kNoBlending;
   // The parts of a skeleton share a texture but not a scale. Mipmaps serve every scale, so the whole run

@@ -36,6 +36,11 @@ class Batch {
   bool shows(const Rect& bounds, const Affine& toWorld, Color tint) const {
     return tint.a > 0 && visible_.intersects(toWorld.bounds(bounds));
   }
+  /// Whether what is drawn within `bounds`, seen or not, lies within half a view of what can be seen: a
+  /// scroll or a fade may soon show it.
+  bool isNear(const Rect& bounds, const Affine& toWorld) const {
+    return nearby_.intersects(toWorld.bounds(bounds));
+  }
 
   /// How many there have ever been.
   unsigned drawCalls() const { return drawCalls_; }
@@ -57,6 +62,7 @@ class Batch {
   bool masking_ = false;
   Affine worldToClip_;
   Rect visible_;
+  Rect nearby_;
   Look look_;
   RefPtr<Texture> owner_;
   std::vector<Corner> corners_;

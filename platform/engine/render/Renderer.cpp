@@ -80,7 +80,10 @@ void Renderer::finish() {
 }
 
 void Renderer::drawTexture(Texture& texture, const Rect& rect, const Affine& toWorld, Color tint) {
-  if (!batch_->shows(rect, toWorld, tint)) return;
+  if (!batch_->shows(rect, toWorld, tint)) {
+    if (batch_->isNear(rect, toWorld)) texture.store_->prefetch();
+    return;
+  }
   // Transparent margins would cost as much to blend as the picture does.
   const Rect& part = texture.store_->visiblePart();
   if (part.size == Size{}) return;

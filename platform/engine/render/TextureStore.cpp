@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 #include "engine/render/Mipmaps.h"
 #include "engine/render/Premultiply.h"
 #include "engine/sdl/Graphics.h"
@@ -37,22 +38,41 @@ Rect findVisiblePart(const Image& image) {
 
 }  // namespace
 
-void TextureStore::decode() {
-  if (!file_) return;
-  auto image = Image::decode(file_->bytes);
-  if (!image) reportBadAsset(file_->name, "is not a picture");
-  file_.reset();
-  take(image ? std::move(*image) : Image(1, 1));
-}
-
-void TextureStore::take(Image image) {
-  waiting_ = std::move(image);
-  opaque_ = std::ranges::all_of(waiting_.pixels(), [](Color pixel) { return pixel.a == 255; });
-  if (opaque_) return;
-  visiblePart_ = findVisiblePart(waiting_);
-  for (Color& pixel : waiting_.pixels()) {
+TextureStore::Pixels TextureStore::Pixels::of(Image image) {
+  Pixels pixels{.image = std::move(image)};
+  pixels.opaque = std::ranges::all_of(pixels.image.pixels(), [](Color pixel) { return pixel.a == 255; });
+  if (pixels.opaque) return pixels;
+  pixels.visiblePart = findVisiblePart(pixels.image);
+  for (Color& pixel : pixels.image.pixels()) {
     if (pixel.a < 255 && pixel != kTransparent) pixel = premultiplied(pixel);
   }
+  return pixels;
+}
+
+std::optional<TextureStore::Pixels> TextureStore::prepared(std::string_view bytes) {
+  auto image = Image::decode(bytes);
+  return image ? std::optional(Pixels::of(std::move(*image))) : std::nullopt;
+}
+
+TextureStore::TextureStore(Image image) { take(Pixels::of(std::move(image))); }
+
+void TextureStore::prefetch() {
+  if (!file_ || decoding_.valid()) return;
+  decoding_ = Workers::run([bytes = std::move(file_->bytes)] { return prepared(bytes); });
+}
+
+void TextureStore::decode() {
+  if (!file_) return;
+  auto pixels = decoding_.valid() ? decoding_.get() : prepared(file_->bytes);
+  if (!pixels) reportBadAsset(file_->name, "is not a picture");
+  file_.reset();
+  take(pixels ? std::move(*pixels) : Pixels::of(Image(1, 1)));
+}
+
+void TextureStore::take(Pixels pixels) {
+  waiting_ = std::move(pixels.image);
+  opaque_ = pixels.opaque;
+  visiblePart_ = pixels.visiblePart;
 }
 
 TextureStore::TextureStore(int width, int height) { allocate(width, height, nullptr); }
@@ -77,10 +97,10 @@ void TextureStore::bind(bool minified) {
   glBindTexture(GL_TEXTURE_2D, id_);
   if (minified == minified_) return;
   minified_ = minified;
-  // Only a texture first drawn at full size comes here without its smaller copies, which the software
-  // renderer makes slowly.
-  if (!hasMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
-  hasMipmaps_ = true;
+  // Only a texture first drawn at full size comes here without its smaller copies. The software renderer
+  // takes ten times as long to make them itself.
+  if (!hasMipmaps_) uploadMipmaps(readBack());
+  glBindTexture(GL_TEXTURE_2D, id_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
@@ -94,17 +114,36 @@ void TextureStore::allocate(int width, int height, const Color* pixels) {
 }
 
 void TextureStore::upload(bool withMipmaps) {
-  allocate(waiting_.width(), waiting_.height(), waiting_.pixels().data());
-  if (withMipmaps) {
-    Image smaller = std::move(waiting_);
-    for (int level = 1; smaller.width() > 1 || smaller.height() > 1; ++level) {
-      smaller = halved(smaller);
-      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, smaller.width(), smaller.height(), 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, smaller.pixels().data());
-    }
-    hasMipmaps_ = true;
-  }
+  width_ = waiting_.width();
+  height_ = waiting_.height();
+  allocate(width_, height_, waiting_.pixels().data());
+  if (withMipmaps) uploadMipmaps(std::move(waiting_));
   waiting_ = {};
+}
+
+void TextureStore::uploadMipmaps(Image smaller) {
+  glBindTexture(GL_TEXTURE_2D, id_);
+  for (int level = 1; smaller.width() > 1 || smaller.height() > 1; ++level) {
+    smaller = halved(smaller);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, smaller.width(), smaller.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, smaller.pixels().data());
+  }
+  hasMipmaps_ = true;
+}
+
+Image TextureStore::readBack() const {
+  Image pixels(width_, height_);
+  GLint drawingInto = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
+  GLuint reader = 0;
+  glGenFramebuffers(1, &reader);
+  glBindFramebuffer(GL_FRAMEBUFFER, reader);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels().data());
+  glBindFramebuffer(GL_FRAMEBUFFER, drawingInto);
+  glDeleteFramebuffers(1, &reader);
+  return pixels;
 }
 
 }  // namespace engine

@@ -104,6 +104,20 @@ TEST_F(SpriteTest, NeighboursShareADrawCallAndThoseOffScreenCostNone) {
   EXPECT_THAT(quartersIn(screenshot(), last->getBoundingBox()), ElementsAre(kRed, kGreen, kBlue, kWhite));
 }
 
+TEST_F(SpriteTest, APictureJustOffScreenIsDecodedAheadAndShowsWhenItScrollsIn) {
+  addPicture("near.png", quarters());
+  addPicture("far.png", quarters());
+  Sprite* near = root_->addChild(at({-60, 0}, create<Sprite>("near.png")));
+  Sprite* far = root_->addChild(at({-900, 0}, create<Sprite>("far.png")));
+  EXPECT_EQ(drawFrame(), 0);
+  for (Sprite* sprite : {near, far}) {
+    sprite->setPosition({100, 100});
+    EXPECT_THAT(quartersIn(screenshot(), sprite->getBoundingBox()), ElementsAre(kRed, kGreen, kBlue, kWhite));
+    sprite->setVisible(false);
+  }
+  EXPECT_THAT(takeBadAssets(), testing::IsEmpty());
+}
+
 TEST_F(SpriteTest, FineDetailDoesNotShimmerWhenSmallNorBlurWhenLarge) {
   Image stripes(200, 200, kBlack);
   for (int y = 0; y < 200; ++y) {

@@ -78,7 +78,7 @@ void Batch::add(Look look, Texture* owner, std::span<const Vertex> vertices,
                 std::span<const std::uint16_t> indices, const Affine& toWorld, Color tint) {
   if (vertices.empty()) return;
   if (const Rect bounds = boundsOf(vertices); !shows(bounds, toWorld, tint)) {
-    if (look.texture && isNear(bounds, toWorld)) look.texture->prefetch();
+    if (look.texture && isNear(bounds, toWorld)) look.texture->prefetch(look.minified);
     return;
   }
   if (look.blend == kBlendNormal && tint.a == 255 && (!look.texture || look.texture->isOpaque()))

@@ -31,14 +31,17 @@ std::array<Vertex, 4> quad(const Rect& rect, Vec2 uvBottomLeft = {}, Vec2 uvTopR
 
 float area(Vec2 side, Vec2 otherSide) { return std::abs(side.x * otherSide.y - side.y * otherSide.x); }
 
-/// Judges by the first triangle.
+/// Judges by all the triangles together: one of them may be a sliver.
 bool isMinified(Size texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                 const Affine& toWorld) {
-  const Vertex &a = vertices[indices[0]], &b = vertices[indices[1]], &c = vertices[indices[2]];
-  const float pixels =
-      area(b.position - a.position, c.position - a.position) * area(toWorld.xAxis, toWorld.yAxis);
-  const float texels = area(b.uv - a.uv, c.uv - a.uv) * texture.width * texture.height;
-  return pixels < texels * kMinifiedArea;
+  float pixels = 0, texels = 0;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+    pixels += area(b.position - a.position, c.position - a.position);
+    texels += area(b.uv - a.uv, c.uv - a.uv);
+  }
+  return pixels * area(toWorld.xAxis, toWorld.yAxis) <
+         texels * texture.width * texture.height * kMinifiedArea;
 }
 
 /// The whole pixels that `rect` and `limit` share.

@@ -17,7 +17,7 @@ class Texture : public RefCounted {
  public:
   /// An empty image makes no texture.
   explicit Texture(Image image);
-  /// Decoded when it first shows, so that what stays off screen costs neither time nor memory.
+  /// Decoded when it comes near showing, so that what stays far off screen costs neither time nor memory.
   explicit Texture(PictureFile file);
   ~Texture() override;
   bool init() override { return size_.width > 0 && size_.height > 0; }

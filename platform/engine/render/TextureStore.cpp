@@ -56,7 +56,8 @@ std::optional<TextureStore::Pixels> TextureStore::prepared(std::string_view byte
 
 TextureStore::TextureStore(Image image) { take(Pixels::of(std::move(image))); }
 
-void TextureStore::prefetch() {
+void TextureStore::prefetch(bool minified) {
+  willBeMinified_ = willBeMinified_ || minified;
   if (!file_ || decoding_.valid()) return;
   decoding_ = Workers::run([bytes = std::move(file_->bytes)] { return prepared(bytes); });
 }
@@ -93,7 +94,7 @@ const Rect& TextureStore::visiblePart() {
 
 void TextureStore::bind(bool minified) {
   decode();
-  if (!id_) upload(minified);
+  if (!id_) upload(minified || willBeMinified_);
   glBindTexture(GL_TEXTURE_2D, id_);
   if (minified == minified_) return;
   minified_ = minified;

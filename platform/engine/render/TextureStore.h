@@ -24,8 +24,8 @@ class TextureStore {
   /// The part outside which all is transparent, in fractions from the top-left corner.
   const Rect& visiblePart();
 
-  /// Starts decoding on a worker, for a picture that may soon show.
-  void prefetch();
+  /// Starts decoding on a worker, for a picture that may soon show, and soon show `minified`.
+  void prefetch(bool minified = false);
 
   /// Makes this the texture that is drawn with. Mipmaps cost a third more memory and a fifth more drawing
   /// time on a software renderer, so they are made and used only for drawing it `minified`.
@@ -60,6 +60,9 @@ class TextureStore {
   unsigned id_ = 0;
   bool opaque_ = false;
   bool hasMipmaps_ = false;
+  /// Whether a part that does not show yet will be drawn small: a skeleton coming into view shows a few of
+  /// its parts at first, which may not need the mipmaps that the others will.
+  bool willBeMinified_ = false;
   bool minified_ = false;
 };
 

@@ -41,6 +41,8 @@ void ActivityPage::eventHappyEndingFinished() {
 
 void ActivityPage::loadSfondo(const std::string& file, SidePieces sides) {
   if (file.empty() || !sfondo_->setPicture(file)) sfondo_->setContentSize(kUsualSfondoSize);
+  // It shows at once, so it is decoded while the rest of the page is built.
+  if (Texture* picture = sfondo_->getTexture()) picture->prefetch();
   sfondo_->setScale(coverScale(sfondoSize()));
   if (sides == SidePieces::Yes && isExtraWideScreen()) addSidePieces(file);
   sfondo_->setPosition(getscreenMiddle());

@@ -12,4 +12,6 @@ Texture::Texture(PictureFile file)
 
 Texture::~Texture() = default;
 
+void Texture::prefetch() { store_->prefetch(); }
+
 }  // namespace engine

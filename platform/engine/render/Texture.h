@@ -24,6 +24,8 @@ class Texture : public RefCounted {
 
   /// In pixels.
   Size size() const { return size_; }
+  /// Starts decoding on a worker, for a picture that is sure to show soon.
+  void prefetch();
 
  private:
   friend class Renderer;

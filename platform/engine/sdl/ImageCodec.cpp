@@ -1,6 +1,7 @@
 // The parts of `Image` that read and write picture files.
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
@@ -12,8 +13,16 @@ namespace {
 
 constexpr int kJpegQuality = 92;
 
+/// Pictures take memory in blocks of megabytes and give it back a screen later. The C library would soon
+/// take such blocks from the heap it keeps, which the blocks of the next screen, all of other sizes, leave
+/// ever more fragmented: each screen would add to the memory that the game holds.
+constexpr int kOwnMemoryFrom = 1 << 20;
+
 /// SDL_image would start its codecs on first use, which is not safe on several threads.
-void startCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+void startCodecs() {
+  [[maybe_unused]] static const int started =
+      (mallopt(M_MMAP_THRESHOLD, kOwnMemoryFrom), IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG));
+}
 
 template <int kChannels>
 Image copyPixels(const SDL_Surface& surface) {

@@ -51,6 +51,8 @@ bool AnimationNode::init() {
   for (const std::string& file : rig_->pages) {
     pages_.push_back(engine::TextureCache::instance().get(file));
     if (!pages_.back()) return false;
+    // A skeleton is made to be seen, and its pages are big: one that walks or scrolls in would stall.
+    pages_.back()->prefetch();
   }
   player_ = std::make_unique<Player>();
   pose_ = std::make_unique<Pose>(*rig_);

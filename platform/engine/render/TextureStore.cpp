@@ -76,7 +76,9 @@ void TextureStore::take(Pixels pixels) {
   visiblePart_ = pixels.visiblePart;
 }
 
-TextureStore::TextureStore(int width, int height) { allocate(width, height, nullptr); }
+TextureStore::TextureStore(int width, int height) : width_(width), height_(height) {
+  allocate(width, height, nullptr);
+}
 
 TextureStore::~TextureStore() {
   if (id_ && Graphics::isOpen()) glDeleteTextures(1, &id_);
@@ -100,8 +102,7 @@ void TextureStore::bind(bool minified) {
   minified_ = minified;
   // Only a texture first drawn at full size comes here without its smaller copies. The software renderer
   // takes ten times as long to make them itself.
-  if (!hasMipmaps_) uploadMipmaps(readBack());
-  glBindTexture(GL_TEXTURE_2D, id_);
+  if (!hasMipmaps_) makeMipmapsLate();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
@@ -132,7 +133,7 @@ void TextureStore::uploadMipmaps(Image smaller) {
   hasMipmaps_ = true;
 }
 
-Image TextureStore::readBack() const {
+void TextureStore::makeMipmapsLate() {
   Image pixels(width_, height_);
   GLint drawingInto = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
@@ -140,11 +141,17 @@ Image TextureStore::readBack() const {
   glGenFramebuffers(1, &reader);
   glBindFramebuffer(GL_FRAMEBUFFER, reader);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels().data());
+  const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (readable) glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels().data());
   glBindFramebuffer(GL_FRAMEBUFFER, drawingInto);
   glDeleteFramebuffers(1, &reader);
-  return pixels;
+  glBindTexture(GL_TEXTURE_2D, id_);
+  if (readable) {
+    uploadMipmaps(std::move(pixels));
+  } else {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    hasMipmaps_ = true;
+  }
 }
 
 }  // namespace engine

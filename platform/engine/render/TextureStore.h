@@ -44,8 +44,8 @@ class TextureStore {
   static std::optional<Pixels> prepared(std::string_view bytes);
   void decode();
   void take(Pixels pixels);
-  /// What was sent, as the graphics context has it.
-  Image readBack() const;
+  /// Makes the mipmaps of pixels already sent, from what the graphics context reads back of them.
+  void makeMipmapsLate();
   void allocate(int width, int height, const Color* pixels);
   /// Sends the pixels to the graphics context, with their smaller copies when they are drawn small.
   void upload(bool withMipmaps);

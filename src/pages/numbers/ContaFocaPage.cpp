@@ -5,6 +5,7 @@
 
 #include "PLOVA/controls/PLOVA_TouchObject.h"
 #include "PLOVA/host/PLOVA_AudioEngine.h"
+#include "core/Motion.h"
 
 namespace fennimo {
 namespace {
@@ -29,12 +30,6 @@ Vec2 pointOnAxis(const Node& side, float y) {
 }
 
 bool isStill(const Node& node) { return node.getNumberOfRunningActions() == 0; }
-
-/// Moves add up, so one that came on top of another would miss its place.
-void runInstead(Node& node, ActionPtr action) {
-  node.stopAllActions();
-  node.runAction(std::move(action));
-}
 
 }  // namespace
 

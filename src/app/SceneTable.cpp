@@ -14,6 +14,7 @@
 #include "menus/mainSavanaPageLayer.h"
 #include "menus/mainTasseloPageLayer_Fennimo.h"
 #include "pages/abc/Iniziale4Page.h"
+#include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -128,6 +129,7 @@ std::span<const GameManager::Page> sceneTable() {
       // Savanna.
 
       // Dinosaurs.
+      PAGE(kGamesOviraptor, GamesOviraptorPage),
 
       // Letters.
       PAGE(kIniziale4, Iniziale4Page),

@@ -11,8 +11,9 @@ from kit.scenery import places
 from kit.shapes import arc, box, circle, ellipse, polygon, rect
 
 BACKGROUND = "Iniziale_2_bg.jpg"
-# Twice as wide as high, so that every lane, from a tenth to nine tenths of the height, stays on the widest screen.
-WIDTH, HEIGHT = 2200, 1100
+# Narrow enough that a 4:3 screen shows the whole submarine, wide enough that the widest shows the middle of
+# every lane, from a tenth to nine tenths of the height.
+WIDTH, HEIGHT = 2000, 1100
 FISH_WIDTH = 330
 FISH = ["tropical-fish", "fish", "blowfish"]
 TINTS = [None, CORAL, MINT, LILAC, YELLOW, SKY]
@@ -34,7 +35,7 @@ def submarine():
         p.solid(circle(x, 235, 34), WHITE.mix(SKY, 0.5), 8)
     p.fill(window, ORANGE.dark(0.1)).erase(circle(0.55 * SUB_WIDTH, 405, 66))
     p.fill(circle(0.55 * SUB_WIDTH, 405, 66), SKY.alpha(0.18))
-    return p.stroke(arc(0.55 * SUB_WIDTH, 405, 50, 110, 165), WHITE.alpha(0.8), 9)
+    return p.stroke(arc(0.55 * SUB_WIDTH, 405, 50, 110, 165), WHITE.alpha(0.8), 9).scaled(0.95)
 
 
 def disc(radius, ring):

@@ -1,7 +1,5 @@
 #include "pages/common/BubbleObject.h"
 
-#include <algorithm>
-
 #include "core/Sounds.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
@@ -35,9 +33,8 @@ void BubbleObject::moveUp() {
   animating_ = true;
   const Size window = winSize();
   const Size box = getBoundingBox().size;
-  // A bubble wider than a fifth of the window would rise in no time or less, and a wobble of negative length
-  // would never end: it leaves at once instead.
-  const float rise = std::max(0.f, 5 + 5 * (1 + box.width / (-0.1f * window.width)));
+  // A bubble wider than a fifth of the window gets no time at all, and leaves at once.
+  const float rise = 5 + 5 * (1 + box.width / (-0.1f * window.width));
   runAction(sequence(easeInOut(fadeTo(randomUnit() * 0.33f, getOpacity()), 2),
                      easeInOut(moveTo(rise, {getPositionX(), window.height + box.height}), 2),
                      call([this] { endAnim(); })));

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "engine/base/Log.h"
 #include "pages/common/BubbleStream.h"
 #include "support/Game.h"
 
@@ -82,6 +83,7 @@ TEST(Bubble, WiderThanAFifthOfTheWindowLeavesAtOnce) {
 TEST(Bubble, IsNotMadeWithoutItsPicture) {
   Game game;
   EXPECT_EQ(create<BubbleObject>(Rect{{0, 0}, kWindow}, 100.f, "no_such_bubble.png"), nullptr);
+  EXPECT_THAT(takeBadAssets(), ElementsAre("no_such_bubble.png"));
 }
 
 TEST(BubbleStream, SendsUpTwoBubblesEvery2Point2SecondsFromBelowTheWindow) {

@@ -82,7 +82,7 @@ void Iniziale2Page::launch(AssociationObject& fish, float seconds) {
   disc->setTag(kDiscTag);
   disc->setCascadeOpacityEnabled(true);
 
-  std::string letter = anotherLetter();
+  std::string letter = anotherLetter(getLetter());
   if (fish.getIdObj() >= kLetterFishId) {
     letter = getLetter();
     fish.setLocalZOrder(1);
@@ -103,12 +103,6 @@ AssociationObject* Iniziale2Page::wantedFor(const AssociationObject& fish) const
 bool Iniziale2Page::canBeCaught(const AssociationObject& fish) const {
   return fish.getIdObj() >= kLetterFishId && wantedFor(fish) &&
          std::ranges::none_of(caught_, [&fish](const auto& caught) { return caught.get() == &fish; });
-}
-
-std::string Iniziale2Page::anotherLetter() const {
-  std::string letter = getLetter();
-  while (letter == getLetter()) letter = static_cast<char>('A' + randomBelow(26));
-  return letter;
 }
 
 bool Iniziale2Page::onTouchBegan(const Touch& touch) {

@@ -37,7 +37,6 @@ class Iniziale2Page : public WithWordCard<WithMascot<TrovaBasePage>> {
   void launch(AssociationObject& fish, float seconds);
   /// The A object that stands for `fish`, or null.
   AssociationObject* wantedFor(const AssociationObject& fish) const;
-  std::string anotherLetter() const;
 
   FishCrossing crossing_{*this, FishFacing::Right};
   RefPtr<Sprite> submarine_;

@@ -13,6 +13,7 @@
 #include "menus/mainRestaurantPageLayer.h"
 #include "menus/mainSavanaPageLayer.h"
 #include "menus/mainTasseloPageLayer_Fennimo.h"
+#include "pages/abc/Iniziale2Page.h"
 #include "pages/abc/Iniziale4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
@@ -132,6 +133,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kGamesOviraptor, GamesOviraptorPage),
 
       // Letters.
+      PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale4, Iniziale4Page),
 
       // Puzzles.

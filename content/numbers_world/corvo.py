@@ -81,7 +81,7 @@ def _balloons(p):
     p.part(GREEN, below(wave(0, WIDTH, 200, 30, 1400, 0.1)))
     p.part(YELLOW, circle(790, 790, 70))
     for x, y, colour in ((270, 560, RED), (450, 650, ORANGE), (630, 540, PURPLE)):
-        p.line((x, y - 120), (x + 20, y - 260), (450, 150))
+        p.line((x, y - 140), (x + 24, y - 220), (x - 10, y - 300))  # loose, so the sky stays whole
         p.part(colour, ellipse(x, y, 110, 135))
         p.ink(polygon((x - 18, y - 150), (x + 18, y - 150), (x, y - 128), corner=3))
 

@@ -41,6 +41,7 @@
 #include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/ContaFocaPage.h"
+#include "pages/numbers/GamesCorvoPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
@@ -126,6 +127,7 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),
+      PAGE(kGamesCorvo, GamesCorvoPage),
 
       // Savanna.
 

@@ -128,6 +128,8 @@ def page(pack):
     pack["scrivi_criceto_foglio.png"] = sheet()
     with tracing(pack, "Numbers", 2, BACKGROUND, "scrivi_criceto", YELLOW) as game:
         for number, chains in NUMBERS.items():
+            if sum(len(dots(chain)) - 1 for chain in chains) > 10:
+                raise ValueError(f"the voices count the dots of {number} only up to ten")
             prize = f"scrivi_criceto_numero{number}.png"
             pack[prize] = finished(chains, COLOURS[number - 1])
             game.dots(outline(chains), *map(dots, chains), prize=prize, group=number)

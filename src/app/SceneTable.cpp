@@ -13,7 +13,9 @@
 #include "menus/mainRestaurantPageLayer.h"
 #include "menus/mainSavanaPageLayer.h"
 #include "menus/mainTasseloPageLayer_Fennimo.h"
+#include "pages/abc/Iniziale2Page.h"
 #include "pages/abc/Iniziale4Page.h"
+#include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -130,8 +132,10 @@ std::span<const GameManager::Page> sceneTable() {
       // Savanna.
 
       // Dinosaurs.
+      PAGE(kGamesOviraptor, GamesOviraptorPage),
 
       // Letters.
+      PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale4, Iniziale4Page),
 
       // Puzzles.

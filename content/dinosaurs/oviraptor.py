@@ -1,0 +1,127 @@
+"""Dinosaurs 8: the oviraptor flies over a valley to the nest that holds as many eggs as its balloon shows.
+
+The valley is one picture cut into three panels. The game wraps them round without end, so the picture's
+right edge joins its left one: whatever stands near an edge is drawn once more beyond the other."""
+
+import math
+
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, EARTH, FOREST, LEAF, LILAC, LIME, ORANGE,
+                         PEACH, PINK, PURPLE, SAND, SHADOW, SKY, STONE, STRAW, TEAL, WATER, WHITE, YELLOW)
+from kit.picture import BOTTOM, Gradient, Picture, drawing
+from kit.recipe import recipe
+from kit.scenery import land, plants, sky
+from kit.shapes import below, blob, circle, curve, ellipse, polygon, rect
+from kit.xml import document, fields, tag
+
+PANEL_WIDTH, HEIGHT = 1536, 1024
+WIDTH = 3 * PANEL_WIDTH
+HORIZON = 0.9 * HEIGHT  # Nests stand from a tenth to nine tenths of the height: all of them on the ground.
+PANELS = [f"Games_oviraptor_sfondo0{number}.jpg" for number in (1, 2, 3)]
+BALLOON = "Games_oviraptor_balloon.png"
+EGG_HEIGHT = 120
+# Bright on the yellow-green ground, and each unlike the others.
+EGG_COLOURS = [CREAM, SKY, PINK, ORANGE, LILAC, TEAL, CORAL, BLUE.light(0.35), YELLOW]
+
+# Nine eggs at most; five different numbers asked for, three of them with a second nest.
+GAME = dict(numeri_from=1, numeri_to=9, numeri_gruppi=5, tot_gruppi=8, tot_step=5)
+# Every step can be asked for, and every number drawn has a nest.
+assert GAME["numeri_to"] - GAME["numeri_from"] + 1 >= GAME["numeri_gruppi"] >= GAME["tot_step"]
+assert GAME["tot_gruppi"] >= GAME["numeri_gruppi"] and GAME["numeri_from"] >= 1
+
+
+def wrapped(x):
+    """The places that show a thing at `x` wherever it crosses the joined edges."""
+    return x - WIDTH, x, x + WIDTH
+
+
+def periodic_edge(y, height, bumps, random):
+    """A rolling line across the valley whose two ends meet."""
+    phases = [random.uniform(0, 2 * math.pi) for _ in range(3)]
+    points = []
+    for i in range(-8, 8 * bumps + 9):
+        x = i * WIDTH / (8 * bumps)
+        rise = sum(math.sin(2 * math.pi * x * k * bumps / WIDTH + phase) / k for k, phase in enumerate(phases, 1))
+        points.append((x, y + height * rise / 1.8))
+    return curve(*points)
+
+
+def valley(random):
+    scene = Picture(WIDTH, HEIGHT)
+    sky.sky(scene, sky.SUNSET, HORIZON)
+    for index in range(6):
+        x = (index + random.uniform(0.2, 0.8)) * WIDTH / 6
+        cloud = sky.cloud(random.uniform(46, 66), index % 3, CREAM)
+        for at in wrapped(x):
+            scene.put(cloud, at, random.uniform(HORIZON + 30, HEIGHT - 40))
+    scene.fill(below(periodic_edge(HORIZON + 34, 20, 5, random)), PEACH.mix(PURPLE, 0.25))
+    for x in (0.13, 0.47, 0.8):
+        for at in wrapped(x * WIDTH):
+            scene.put(land.volcano(92).washed(PEACH, 0.35), at, HORIZON + 18, BOTTOM)
+    scene.fill(below(periodic_edge(HORIZON + 10, 12, 7, random)), LEAF.mix(STRAW, 0.4))
+    scene.fill(rect(0, 0, WIDTH, HORIZON), Gradient(LIME.mix(STRAW, 0.45), LIME.mix(LEAF, 0.25)))
+
+    # Soft patches of sand and grass, and two ponds, all flat on the ground.
+    for index in range(30):
+        x, y = random.uniform(0, WIDTH), random.uniform(30, HORIZON - 40)
+        size = random.uniform(120, 260) * (1.15 - 0.5 * y / HORIZON)
+        tone = (SAND.alpha(0.45), LIME.light(0.45).alpha(0.35), LEAF.alpha(0.16))[index % 3]
+        for at in wrapped(x):
+            scene.fill(ellipse(at, y, size, size * 0.3), tone)
+    for x, y, rx in ((0.3, 0.22, 190), (0.72, 0.6, 150)):
+        for at in wrapped(x * WIDTH):
+            pond = ellipse(at, y * HEIGHT, rx, rx * 0.3)
+            scene.fill(pond, Gradient(WATER.light(0.25), WATER.mix(TEAL, 0.3)), SAND.dark(0.05), 9)
+            scene.stroke(ellipse(at + rx * 0.2, y * HEIGHT + 4, rx * 0.4, rx * 0.07), WHITE.alpha(0.6), 5)
+
+    # Plants and stones, the farthest first; nearer ones are larger.
+    things = []
+    for index in range(70):
+        y = random.uniform(20, HORIZON - 20)
+        things.append((y, random.uniform(0, WIDTH), index % 5))
+    for y, x, kind in sorted(things, reverse=True):
+        near = 1.15 - 0.55 * y / HORIZON
+        prop = (plants.fern(120 * near, LEAF.mix(FOREST, random.uniform(0, 0.4))),
+                plants.tuft(46 * near, LEAF.mix(FOREST, 0.3)),
+                land.rock(70 * near, STONE.mix(EARTH, random.uniform(0.1, 0.4))),
+                plants.leafy_plant(100 * near, LEAF.mix(TEAL, 0.2)),
+                plants.tuft(40 * near, LEAF))[kind]
+        for at in wrapped(x):
+            scene.stand(prop, at, y)
+    return scene
+
+
+@drawing(78, 100)
+def egg(p, colour):
+    shape = blob((0, 6), (31, 18), (36, 48), (22, 84), (0, 97), (-22, 84), (-36, 48), (-31, 18))
+    p.fill(ellipse(0, 6, 33, 5), SHADOW)
+    p.fill(shape, Gradient(colour.light(0.35), colour), colour.dark(0.35), 1.6)
+    spots = BROWN.alpha(0.35) if colour == CREAM else colour.dark(0.18)
+    with p.inside(shape):
+        p.fill(circle(-14, 70, 6) + circle(16, 58, 5) + circle(-20, 36, 7) + circle(10, 28, 8) + circle(6, 86, 4),
+               spots)
+        p.fill(ellipse(-13, 74, 6, 12), WHITE.alpha(0.55))
+
+
+def speech_balloon():
+    """A round balloon with its tail to the bottom left, towards the mascot; the number goes at 0.62 of
+    its height, in the middle."""
+    width, height = 150, 170
+    middle = (width / 2, 0.62 * height)
+    shape = circle(*middle, 64) + polygon((40, 70), (6, 6), (74, 50), corner=6)
+    return Picture(width, height).fill(shape, WHITE, LILAC.dark(0.25), 5)
+
+
+@recipe
+def page(pack):
+    scene = valley(pack.random)
+    for index, name in enumerate(PANELS):
+        pack[name] = scene.cropped(index * PANEL_WIDTH, 0, (index + 1) * PANEL_WIDTH, HEIGHT)
+    pack[BALLOON] = speech_balloon()
+    for number, colour in enumerate(EGG_COLOURS, 1):
+        pack[f"Numeri_oviraptor_singolo{number:02}.png"] = egg(EGG_HEIGHT, colour)
+    pack["EsploraData_Dinosaurs.xml"] = document(
+        tag("data", fields(brum_skel="skin_ROMBO_Dinosaurs.skel", brum_atlas="skin_ROMBO_Dinosaurs.atlas",
+                           brum_skin="oviraptor", bg_sfondo1=PANELS[0], bg_sfondo2=PANELS[1],
+                           bg_sfondo3=PANELS[2], img_balloon=BALLOON, scale_bg=100, scale_brum=0.28, **GAME)),
+        tag("objects"),
+        tag("positions"))

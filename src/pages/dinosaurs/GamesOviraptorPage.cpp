@@ -1,0 +1,38 @@
+#include "pages/dinosaurs/GamesOviraptorPage.h"
+
+#include "pages/common/HappyReaction.h"
+#include "pages/dinosaurs/OviraptorEggGroup.h"
+
+namespace fennimo {
+
+bool GamesOviraptorPage::init() {
+  if (!EsploraPage::init()) return false;
+  playTheme("maintheme_3.mp3");
+  // The nests carry the drawn numbers in turn, so a number may have more than one nest.
+  const std::vector<int>& numbers = getNumberPool();
+  if (!numbers.empty()) {
+    for (int i = 0; i < config_.tot_gruppi; ++i) {
+      if (const auto nest = create<OviraptorEggGroup>(numbers[i % numbers.size()])) addGroup(nest);
+    }
+  }
+  setRandomPositions();
+  addGroupsToParent();
+  for (const auto& group : esploraGroups_) group->startAnimations();
+  addCelebration({.pictures = balloonSet("uova", 6),
+                  .modality = BalloonsModality::Falling,
+                  .balloonScale = 0.26f,
+                  .explosionScale = 0.2f,
+                  .timeSpeed = 0.4f});
+  runAfter(1, [this] { nextStep(); });
+  trackScreen("GamesOviraptor Dinosaurs");
+  return true;
+}
+
+void GamesOviraptorPage::eventGroupCatched(EsploraGroup* group) {
+  group->startEscapeAnimations();
+  startHappynessAnimation();
+}
+
+void GamesOviraptorPage::startHappynessAnimation() { playHappyReaction(*getMascot()->getSkeleton()); }
+
+}  // namespace fennimo

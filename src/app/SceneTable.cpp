@@ -42,6 +42,7 @@
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
+#include "pages/numbers/ScriviCricetoPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
@@ -128,6 +129,7 @@ std::span<const GameManager::Page> sceneTable() {
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),
       PAGE(kGamesCorvo, GamesCorvoPage),
+      PAGE(kScriviCriceto, ScriviCricetoPage),
 
       // Savanna.
 

@@ -139,7 +139,10 @@ TEST_F(CapitalsAndSmallLetters, TheSecondRoundLeadsOnAtOnceAndTheOthersWithAChee
   matchUntilLeft(page, 0);
   EXPECT_EQ(game.sounds.count("puff.mp3"), 1);
   EXPECT_EQ(game.sounds.count("sound_pimbo_happy_"), 1);
-  game.wait(2.9f);
+  game.sounds.clear();
+  game.wait(0.6f);
+  EXPECT_THAT(game.sounds.played(), Contains(EndsWith("_en.mp3"))) << "a word of praise";
+  game.wait(2.3f);
   EXPECT_EQ(page.getNstep(), 1);
   game.wait(0.2f);
   EXPECT_EQ(page.getNstep(), 2);

@@ -53,9 +53,8 @@ class Damage {
     }
   }
 
-  template <class Files>
-  void shuffle(Files& files) {
-    for (std::size_t i = files.size(); i > 1; --i) std::swap(files[i - 1], files[below(i)]);
+  void shuffle(std::vector<std::string>& names) {
+    for (std::size_t i = names.size(); i > 1; --i) std::swap(names[i - 1], names[below(i)]);
   }
 
  private:

@@ -1,0 +1,86 @@
+#include "pages/abc/Scrivi2Page.h"
+
+#include "PLOVA/controls/PLOVA_TouchObject.h"
+#include "core/effects/FollowBone.h"
+#include "pages/common/WaterGun.h"
+
+namespace fennimo {
+namespace {
+
+constexpr float kJetArrives = 1;  ///< Seconds after the letter is written.
+
+}  // namespace
+
+bool Scrivi2Page::init() {
+  if (!LetterTracingPage::init()) return false;
+  playTheme("maintheme_4.mp3");
+  loadSfondo();
+  mascot_ = addLetterMascot({.scale = 0.15f, .at = {0.28f, 0.63f}, .mirrored = true, .z = 1});
+  mascot_->setRotation(25);
+  mascot_->runAction(bob());
+  gun_ = addSprite(*this, "Scrivi_5_pistola.png", {}, 5);
+  gun_->setScale(getSfondo()->getScale());
+  gun_->setOpacity(0);
+  followBone(*gun_, *mascot_, {"MANO DESTRA", {0.2f, 0.6f}});
+  dressForFlight(*mascot_);
+  addHouse();
+  addTracingCelebration(BalloonsModality::Falling);
+  mascot_->startFSM();
+  setTrattImagePosition(getscreenMiddle());
+  nextStep();
+  sayPhrases(*this, {26, 51});
+  trackScreen("Scrivi2 ABC");
+  return true;
+}
+
+void Scrivi2Page::addHouse() {
+  // The house is part of the background: the cow at the upper window, the fire at the lower one.
+  cow_ = addProp("Scrivi_2_mucca.png", {1530, 330}, 0, {0.5f, 0});
+  addSprite(*cow_, "Scrivi_2_mucca_felice.png", {}, 0, {0, 0})->setOpacity(0);
+  // Touches go through it to the letter.
+  const RefPtr<PLOVA_TouchObject> fire = create<PLOVA_TouchObject>("Scrivi_2_fuoco_1.png");
+  if (fire) fire->setNotPassThrough(false);
+  fire_ = fire ? RefPtr<Sprite>(fire) : create<Sprite>();
+  fire_->setAnchorPoint({0.5f, 0});
+  fire_->setPosition({1440, 66});
+  getSfondo()->addChild(fire_);
+  addProp("Scrivi_2_davanzale01.png", {1490, 336}, 1);
+  addProp("Scrivi_2_davanzale02.png", {1429, 70}, 1);
+  runAnimFuoco(*fire_, "Scrivi_2_fuoco_2.png", getSfondo()->getScale());
+  fireSound_.startLoopSoundAction(*this, "flames.mp3", 10);
+}
+
+bool Scrivi2Page::nextStep() {
+  if (!LetterTracingPage::nextStep()) return false;
+  gun_->setOpacity(0);
+  return true;
+}
+
+void Scrivi2Page::eventLevelEnded() {
+  showFinishedLetter();
+  mascot_->setRandomIdleEnabled(false);
+  mascot_->handleInput(INPUT_ARM_UP);
+  gun_->runAction(sequence(delay(0.2f), fadeIn(0.1f)));
+  runAction(sequence(delay(kJetArrives), call([this] {
+                       mascot_->handleInput(INPUT_ARM_THROW);
+                       playSound("splash.mp3");
+                       fireSound_.stopLoopSound();
+                     })));
+
+  const float scale = getSfondo()->getScale();
+  const Vec2 fire = getSfondo()->convertToWorldSpace(fire_->getPosition());
+  shootAt(*gun_, {.picture = "Scrivi_5_pistola_spruzzo.png", .delay = kJetArrives, .seconds = 0.2f},
+          convertToNodeSpace(fire), scale);
+  splashAt(*getSfondo(), "Scrivi_5_splash.png", fire_->getPosition(), kJetArrives + 0.1f);
+  putOutFire(*fire_, kJetArrives + 0.1f);
+  gun_->runAction(sequence(delay(2 * kJetArrives), fadeOut(0.5f)));
+  rescueCow();
+  praiseThenNextStep(46, kJetArrives);
+}
+
+void Scrivi2Page::rescueCow() {
+  cow_->runAction(sequence(delay(kJetArrives), fadeOut(0.1f)));
+  cow_->getChildren().front()->runAction(sequence(delay(kJetArrives), fadeIn(0.1f)));
+}
+
+}  // namespace fennimo

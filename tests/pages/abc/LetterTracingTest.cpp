@@ -4,6 +4,7 @@
 
 #include "core/dictionary/DizionarioObj.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
@@ -19,6 +20,24 @@ constexpr int kB = 2;  // B's character
 
 int copiesPlaying(std::string_view file) {
   return std::ranges::count(Audio::instance().playing(), file, &Audio::Sound::file);
+}
+
+TEST(LetterTracing, EveryLetterIsWrittenOnItsOwnPath) {
+  Game game;
+  const std::string round = "BCDGJOPQRSU";
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    game.letter = letter;
+    for (const Screen& screen : {Screen{"ABC", 1, scenes::kScrivi1}, Screen{"ABC", 2, scenes::kScrivi2}}) {
+      if (screen.key == 2 && round.find(letter) == std::string::npos) continue;
+      game.enter("ABC", screen.key);
+      ASSERT_TRUE(game.waitForInput());
+      const auto* page = game.page<LineePage>();
+      ASSERT_NE(page, nullptr) << letter;
+      EXPECT_EQ(page->getIdCurrentPercorso(), letter - 'A' + 1) << letter;
+      EXPECT_EQ(playThrough(game, screen), "") << letter << screen.key;
+    }
+  }
+  EXPECT_THAT(takeBadAssets(), IsEmpty());
 }
 
 TEST(LetterTracing, OpensWithoutAWordAndLeadsToTheMenuWithoutALetter) {

@@ -14,13 +14,13 @@ from letters.scrivi_lettera import HEIGHT, WIDTH, prize
 BACKGROUND = "Scrivi_2_bg.jpg"
 # The game puts the cow at (1530, 330), the fire at (1440, 66), and the sills at (1490, 336) and (1429, 70).
 UPPER_WINDOW = rect(1340, 336, 1640, 580, 20)
-LOWER_WINDOW = rect(1290, 70, 1570, 310, 20)
+LOWER_WINDOW = rect(1310, 70, 1570, 310, 20)
 
 
 def burning_house():
     scene = places.street(WIDTH, HEIGHT, seed=104, floor=0.1)
-    scene.solid(rect(1220, 0, 1790, 800, 10), CORAL.light(0.25))
-    scene.solid(polygon((1160, 790), (1505, 1030), (1850, 790), corner=14), RED.dark(0.2))
+    scene.solid(rect(1280, 0, 1800, 800, 10), CORAL.light(0.25))
+    scene.solid(polygon((1220, 790), (1540, 1030), (1860, 790), corner=14), RED.dark(0.2))
     scene.fill(UPPER_WINDOW, NIGHT.light(0.2), WOOD.dark(0.3), 12)
     scene.fill(LOWER_WINDOW, ORANGE.dark(0.35), WOOD.dark(0.3), 12)
     # Soot above the burning window.

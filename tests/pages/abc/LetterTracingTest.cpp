@@ -92,10 +92,12 @@ TEST(LetterTracing, LeadsARoundLetterOnToTheHouseOnFire) {
   ASSERT_TRUE(game.waitForInput());
   const LetteraObj* b = DizionarioObj::sharedInstance().getLetteraObj("B");
   ASSERT_NE(b, nullptr);
-  do {
+  // Its second writing game is the fire's or the police car's, at random.
+  for (int draw = 0; draw < 50 && manager.getIdNextSequenceScene() != scenes::kScrivi2; ++draw) {
     manager.createSequenceScenes(b);
     manager.gotoIdNextSequenceScene();
-  } while (manager.getIdNextSequenceScene() != scenes::kScrivi2);
+  }
+  ASSERT_EQ(manager.getIdNextSequenceScene(), scenes::kScrivi2);
   Director::instance().replaceScene(manager.getScene(scenes::kScrivi1, true));
   ASSERT_TRUE(game.waitUntil([&] { return game.isShowing(scenes::kScrivi1); }));
   const RefPtr<Scrivi1Page> page = game.page<Scrivi1Page>();

@@ -2,7 +2,7 @@
 
 #include "PLOVA/controls/PLOVA_TouchObject.h"
 #include "core/effects/FollowBone.h"
-#include "pages/common/WaterGun.h"
+#include "pages/common/Throw.h"
 
 namespace fennimo {
 namespace {
@@ -67,11 +67,15 @@ void Scrivi2Page::eventLevelEnded() {
                        fireSound_.stopLoopSound();
                      })));
 
-  const float scale = getSfondo()->getScale();
-  const Vec2 fire = getSfondo()->convertToWorldSpace(fire_->getPosition());
-  shootAt(*gun_, {.picture = "Scrivi_5_pistola_spruzzo.png", .delay = kJetArrives, .seconds = 0.2f},
-          convertToNodeSpace(fire), scale);
-  splashAt(*getSfondo(), "Scrivi_5_splash.png", fire_->getPosition(), kJetArrives + 0.1f);
+  // The jet ("spruzzo") leaves the gun's muzzle for the fire.
+  const Vec2 muzzle = gun_->getPosition() + gun_->getBoundingBox().size.at(0.65f, -0.05f);
+  throwAt(*this,
+          {.thrown = "Scrivi_5_pistola_spruzzo.png",
+           .burst = "Scrivi_5_splash.png",
+           .scale = getSfondo()->getScale(),
+           .delay = kJetArrives,
+           .flight = 0.2f},
+          muzzle, convertPoint(fire_->getPosition(), *getSfondo(), *this));
   putOutFire(*fire_, kJetArrives + 0.1f);
   gun_->runAction(sequence(delay(2 * kJetArrives), fadeOut(0.5f)));
   rescueCow();

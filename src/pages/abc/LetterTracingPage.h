@@ -4,34 +4,39 @@
 #include "core/Sounds.h"
 #include "engine/scene/Sprite.h"
 #include "pages/abc/LetterFrame.h"
-#include "templates/WithMascot.h"
+#include "pages/common/TracingFrame.h"
 
 namespace fennimo {
 
 /// The frame of the games in which the child writes ("scrivi") the sequence's letter, over either tracing
 /// template. Every round plays the path whose id is the letter's character's, so the data numbers the paths
 /// of these games like the characters. The letter's character flies, cape up, and dances at the end.
+/// A page's `init` reads:
 ///
-/// A page's `init` calls this `init` first, then `playTheme`, `loadSfondo`, its scenery and its mascot from
-/// `addLetterMascot`, `addTracingCelebration`, `startFSM`, `nextStep`, the opening phrases and `trackScreen`.
+///     if (!openLetterFrame("maintheme_1.mp3")) return false;  // the letter's path, music, background
+///     mascot_ = addLetterMascot({...});                        // with its scenery
+///     addTracingCelebration(BalloonsModality::Falling);
+///     startFrame("Scrivi1 ABC");                               // the mascot, the first round, the report
+///     sayPhrases(*this, {1});
 template <class Tracing>
-class LetterTracingPage : public WithMascot<Tracing> {
+class LetterTracingPage : public TracingFrame<Tracing> {
  public:
-  /// False without a current letter. These games need no word.
-  bool init() override {
-    const LetteraObj* letter = GameManager::sharedInstance().getCurrentLettera();
-    if (!letter) return false;
-    letter_ = letter->getLettera();
-    idPimbo_ = letter->getIdPimbo();
-    this->setIdPercorso(idPimbo_);
-    return Tracing::init();
-  }
-
   const std::string& getLetter() const { return letter_; }
   /// The letter's character.
   int getIdPimbo() const { return idPimbo_; }
 
  protected:
+  /// `TracingFrame::openFrame` on the current letter's path. False without a current letter: these games
+  /// need no word, but a letter.
+  bool openLetterFrame(const std::string& theme) {
+    const LetteraObj* letter = GameManager::sharedInstance().getCurrentLettera();
+    if (!letter) return false;
+    letter_ = letter->getLettera();
+    idPimbo_ = letter->getIdPimbo();
+    this->setIdPercorso(idPimbo_);
+    return this->openFrame(theme);
+  }
+
   static constexpr float kBobHeight = 0.05f;  ///< Of the background's height.
 
   /// The round's trace pops up, a whistle follows, and the prize waits unseen on the trace.

@@ -12,9 +12,7 @@ constexpr float kJetArrives = 1;  ///< Seconds after the letter is written.
 }  // namespace
 
 bool Scrivi2Page::init() {
-  if (!LetterTracingPage::init()) return false;
-  playTheme("maintheme_4.mp3");
-  loadSfondo();
+  if (!openLetterFrame("maintheme_4.mp3")) return false;
   mascot_ = addLetterMascot({.scale = 0.15f, .at = {0.28f, 0.63f}, .mirrored = true, .z = 1});
   mascot_->setRotation(25);
   mascot_->runAction(bob());
@@ -25,11 +23,9 @@ bool Scrivi2Page::init() {
   dressForFlight(*mascot_);
   addHouse();
   addTracingCelebration(BalloonsModality::Falling);
-  mascot_->startFSM();
   setTrattImagePosition(getscreenMiddle());
-  nextStep();
+  startFrame("Scrivi2 ABC");
   sayPhrases(*this, {26, 51});
-  trackScreen("Scrivi2 ABC");
   return true;
 }
 

@@ -86,6 +86,7 @@ EFFECTS = {
     # Numbers
     "Muletto": lambda: fx.motor(3, [90, 120, 125, 125], 25),  # forklift
     "Pinguino_Boing": lambda: fx.boing(280, 0.35),
+    "scrivi_randagio_aereo": lambda: fx.engine(2, 110, 18).seamless().at_volume(0.5),  # the cat's aeroplane
     **numbered("Pinguino_Cade_{}",
                lambda pitch: vocal("uiiu", [pitch, pitch * 1.2, pitch * 0.6], 0.5) + fx.thud(150),
                (620, 720, 820)),  # a penguin falls

@@ -46,6 +46,8 @@
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
 #include "pages/numbers/ScriviCricetoPage.h"
+#include "pages/numbers/ScriviPinguinoPage.h"
+#include "pages/numbers/ScriviRandagioPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
@@ -133,6 +135,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kContaFoca, ContaFocaPage),
       PAGE(kGamesCorvo, GamesCorvoPage),
       PAGE(kScriviCriceto, ScriviCricetoPage),
+      PAGE(kScriviRandagio, ScriviRandagioPage),
+      PAGE(kScriviPinguino, ScriviPinguinoPage),
 
       // Savanna.
 

@@ -37,12 +37,10 @@ bool ScriviPinguinoPage::init() {
   numberOfSteps_ = getNStep();
   const float s = getSfondo()->getScale();
 
-  windows_ = create<Sprite>("scrivi_pinguino_finestre.png");
-  windows_->setAnchorPoint({0, 0});
+  windows_ = addSprite(*this, "scrivi_pinguino_finestre.png", {}, 0, {0, 0});
   windows_->setScale(s);
   windows_->setPosition(toScreen(
       {0.45f * sfondoSize().width - 0.5f * windows_->getContentSize().width, 0.74f * sfondoSize().height}));
-  addChild(windows_, 0);
 
   penguin_ = ActivityPage::addMascot(
       *this, {.skeleton = "skin_CERCHIO_Numbers", .skin = "pinguino", .scale = 0, .z = 3});

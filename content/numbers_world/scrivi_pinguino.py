@@ -6,12 +6,9 @@ The page lays the windows' picture at (0.45 of the width less half its own, 0.74
 background, the window fires at 30 and the penguin at 85 above its foot, and the fires of each number at fixed
 points of the finished number's picture, through which the number's strokes pass."""
 
-import math
-
 from kit.library import art
-from kit.markers import trail
-from kit.palette import (CORAL, CREAM, INK, NIGHT, ORANGE, RAINBOW, RED, SKY, STONE, WATER, WHITE, WOOD,
-                         YELLOW)
+from kit.markers import oval, roads, written
+from kit.palette import CORAL, CREAM, NIGHT, RAINBOW, RED, SKY, STONE, WATER, WHITE, WOOD, YELLOW
 from kit.picture import Picture
 from kit.recipe import recipe
 from kit.scenery import places
@@ -28,12 +25,6 @@ FRONT = (760, 120)
 WALL = CREAM.mix(CORAL, 0.35)
 
 
-def _oval(x, y, rx, ry, start, end):
-    steps = max(8, round(abs(end - start) / 6))
-    return [(x + rx * math.cos(math.radians(a)), y + ry * math.sin(math.radians(a)))
-            for a in (start + (end - start) * i / steps for i in range(steps + 1))]
-
-
 # In a child's order and direction. The fires of each round stand on these strokes.
 NUMBERS = {
     6: [curve((590, 560), (434, 541), (260, 480), (110, 370), (44, 251), (90, 110), (250, 40), (430, 70),
@@ -44,26 +35,18 @@ NUMBERS = {
         curve((110, 120), (200, 230), (326, 320), (430, 400), (476, 450), (440, 540))],
     9: [curve((520, 440), (420, 560), (260, 570), (149, 475), (160, 340), (249, 285), (390, 290), (470, 350)),
         curve((540, 520), (505, 330), (470, 210), (389, 65), (250, 15), (99, 45))],
-    10: [line((66, 477), (205, 580)), line((205, 580), (200, 30)), line(*_oval(541, 282, 185, 235, 100, 430))],
+    10: [line((66, 477), (205, 580)), line((205, 580), (200, 30)), line(*oval(541, 282, 185, 235, 100, 430))],
 }
 COLOURS = {n: RAINBOW[n % len(RAINBOW)] for n in NUMBERS}
 
 
 def finished(number):
-    picture, colour = Picture(*SIZE), COLOURS[number]
-    for stroke in NUMBERS[number]:
-        picture.stroke(stroke, colour.dark(0.3), 84)
-    for stroke in NUMBERS[number]:
-        picture.stroke(stroke, colour, 66).stroke(stroke, colour.light(0.4), 14)
-    return picture
+    return written(SIZE, NUMBERS[number], COLOURS[number], 84)
 
 
 def chalk(number):
     """The number as a road on the wall."""
-    picture = Picture(*SIZE)
-    for stroke in NUMBERS[number]:
-        picture.put(trail(SIZE, stroke, SKY.light(0.25), 70))
-    return picture
+    return roads(SIZE, NUMBERS[number], SKY.light(0.25), 70)
 
 
 def windows():

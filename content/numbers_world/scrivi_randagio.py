@@ -4,10 +4,8 @@ that the child writes, 0 to 5 in turn, and as many penguins as the number pop up
 The page puts the hangar at (0.25, 0.73) of the background, the aeroplane's place at (0.3, 0.62), and the
 penguins at fixed points between (511, 131) and (753, 381); each round's group holds only its number."""
 
-import math
-
 from kit.library import art
-from kit.markers import trail
+from kit.markers import oval, roads, written
 from kit.palette import (CORAL, CREAM, GRASS, GREY, INK, LIME, MINT, NIGHT, ORANGE, RAINBOW, RED, SKY, STONE,
                          WHITE, WOOD, YELLOW)
 from kit.picture import BOTTOM, Picture
@@ -24,15 +22,9 @@ HILL = 660  # the hangar stands on it
 SIZE = (560, 640)  # of a number's pictures
 
 
-def _oval(x, y, rx, ry, start, end):
-    steps = max(8, round(abs(end - start) / 6))
-    return [(x + rx * math.cos(math.radians(a)), y + ry * math.sin(math.radians(a)))
-            for a in (start + (end - start) * i / steps for i in range(steps + 1))]
-
-
 # Each number is written in strokes of its own, in a child's order and direction; 0 is left open at its top.
 NUMBERS = {
-    0: [line(*_oval(280, 320, 170, 250, 100, 430))],
+    0: [line(*oval(280, 320, 170, 250, 100, 430))],
     1: [line((170, 470), (300, 590)), line((300, 590), (300, 60))],
     2: [curve((120, 460), (190, 570), (310, 600), (420, 530), (410, 400), (130, 70)), line((130, 70), (450, 70))],
     3: [curve((120, 520), (240, 600), (380, 560), (390, 430), (250, 350)),
@@ -45,20 +37,12 @@ COLOURS = {n: RAINBOW[n % len(RAINBOW)] for n in NUMBERS}
 
 
 def finished(number):
-    picture, colour = Picture(*SIZE), COLOURS[number]
-    for stroke in NUMBERS[number]:
-        picture.stroke(stroke, colour.dark(0.3), 90)
-    for stroke in NUMBERS[number]:
-        picture.stroke(stroke, colour, 72).stroke(stroke, colour.light(0.4), 16)
-    return picture
+    return written(SIZE, NUMBERS[number], COLOURS[number], 90)
 
 
 def sky_trail(number):
     """A pale road in the sky for each stroke."""
-    picture = Picture(*SIZE)
-    for stroke in NUMBERS[number]:
-        picture.put(trail(SIZE, stroke, CREAM.mix(SKY, 0.25), 72))
-    return picture
+    return roads(SIZE, NUMBERS[number], CREAM.mix(SKY, 0.25), 72)
 
 
 def cloud(number, variant):

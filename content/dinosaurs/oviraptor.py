@@ -3,14 +3,12 @@
 The valley is one picture cut into three panels. The game wraps them round without end, so the picture's
 right edge joins its left one: whatever stands near an edge is drawn once more beyond the other."""
 
-import math
-
 from kit.palette import (BLUE, BROWN, CORAL, CREAM, EARTH, FOREST, LEAF, LILAC, LIME, ORANGE,
                          PEACH, PINK, PURPLE, SAND, SHADOW, SKY, STONE, STRAW, TEAL, WATER, WHITE, YELLOW)
 from kit.picture import BOTTOM, Gradient, Picture, drawing
 from kit.recipe import recipe
-from kit.scenery import land, plants, sky
-from kit.shapes import below, blob, circle, curve, ellipse, polygon, rect
+from kit.scenery import land, plants, sky, strip
+from kit.shapes import below, blob, circle, ellipse, polygon, rect
 from kit.xml import document, fields, tag
 
 PANEL_WIDTH, HEIGHT = 1536, 1024
@@ -30,19 +28,11 @@ assert GAME["tot_gruppi"] >= GAME["numeri_gruppi"] and GAME["numeri_from"] >= 1
 
 
 def wrapped(x):
-    """The places that show a thing at `x` wherever it crosses the joined edges."""
-    return x - WIDTH, x, x + WIDTH
+    return strip.wrapped(x, WIDTH)
 
 
 def periodic_edge(y, height, bumps, random):
-    """A rolling line across the valley whose two ends meet."""
-    phases = [random.uniform(0, 2 * math.pi) for _ in range(3)]
-    points = []
-    for i in range(-8, 8 * bumps + 9):
-        x = i * WIDTH / (8 * bumps)
-        rise = sum(math.sin(2 * math.pi * x * k * bumps / WIDTH + phase) / k for k, phase in enumerate(phases, 1))
-        points.append((x, y + height * rise / 1.8))
-    return curve(*points)
+    return strip.periodic_edge(y, height, bumps, random, WIDTH)
 
 
 def valley(random):

@@ -40,6 +40,7 @@
 #include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/ContaFocaPage.h"
+#include "pages/numbers/GamesPipistrelloPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
@@ -125,6 +126,7 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),
+      PAGE(kGamesPipistrello, GamesPipistrelloPage),
 
       // Savanna.
 

@@ -174,6 +174,18 @@ EsploraGroup* EsploraPage::addGroup(const RefPtr<EsploraGroup>& group) {
   return group;
 }
 
+void EsploraPage::addNumberedGroups(const std::function<RefPtr<EsploraGroup>(int number)>& make) {
+  if (!numberPool_.empty()) {
+    for (int i = 0; i < config_.tot_gruppi; ++i) {
+      const int number = numberPool_[i % numberPool_.size()];
+      if (const auto group = make(number)) addGroup(group)->setTag(number);
+    }
+  }
+  setRandomPositions();
+  addGroupsToParent();
+  for (const auto& group : esploraGroups_) group->startAnimations();
+}
+
 void EsploraPage::setRandomPositions() {
   const Size size = strip_->getContentSize();
   // The data should give as many groups as the page makes; with none it gives, each has the room of all.

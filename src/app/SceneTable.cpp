@@ -40,6 +40,7 @@
 #include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/ContaFocaPage.h"
+#include "pages/numbers/ContaGabbianoPage.h"
 #include "pages/numbers/GamesPipistrelloPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
@@ -126,6 +127,7 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),
+      PAGE(kContaGabbiano, ContaGabbianoPage),
       PAGE(kGamesPipistrello, GamesPipistrelloPage),
 
       // Savanna.

@@ -8,10 +8,10 @@ never starts a ride."""
 import copy
 
 from kit.buttons import button, panel
-from kit.palette import BLUE, CREAM, GREEN, GREY, INK, ORANGE, PURPLE, RED, SAND, STONE, WHITE, WOOD, YELLOW
+from kit.palette import BLUE, GREEN, GREY, INK, ORANGE, PURPLE, RED, STONE, WHITE, WOOD, YELLOW
 from kit.picture import Gradient, Picture
 from kit.recipe import recipe
-from kit.rig import EASE_IN, EASE_OUT, LINEAR, OVERSHOOT
+from kit.rig import EASE_IN, EASE_OUT, LINEAR
 from kit.scenery import places
 from kit.shapes import circle, rect
 from kit.text import title
@@ -149,7 +149,7 @@ def _ride(rig):
         roll(name)("root", {1.8: (-forward * 3600, 0)}, EASE_IN)
         act.keys.rotate("root", {0.9: 0, 1.05: 10, 1.2: -8, 1.3: 0})
 
-    out = Act(rig, "skateboard_out").arms({0.3: RAISED, 1.2: RAISED}, FRONT).say("grin", 0.1, 1.1)
+    Act(rig, "skateboard_out").arms({0.3: RAISED, 1.2: RAISED}, FRONT).say("grin", 0.1, 1.1)
     roll("skateboard_out")("root", {0.2: (0, 0), 1.2: (forward * 3600, 0)}, EASE_IN)
     inwards = Act(rig, "skateboard_in").arms({0: 60, 0.8: 0}, BACK).mouth({0: "grin", 0.8: "smile"})
     roll("skateboard_in")("root", {0: (-forward * 3600, 0), 0.8: (0, 0)}, EASE_OUT)

@@ -1,12 +1,12 @@
 """Numbers 10: the bat flies through a moonlit night to the swarm that holds as many bugs as its balloon
 shows. The night is one picture cut into three panels, which the game wraps round without end."""
 
+from kit.explore import add_explore, number_balloon
 from kit.palette import (CORAL, CREAM, FOREST, INK, LEAF, LILAC, LIME, NIGHT, PURPLE, SKY, WHITE, YELLOW)
 from kit.picture import Glow, Gradient, Picture
 from kit.recipe import recipe
 from kit.scenery import plants, sky, strip
-from kit.shapes import arc, below, circle, ellipse, leaf, line, polygon, rect, star
-from kit.xml import document, fields, tag
+from kit.shapes import arc, below, circle, ellipse, leaf, line, rect, star
 
 PANEL_WIDTH, HEIGHT = 1536, 1024
 WIDTH = 3 * PANEL_WIDTH
@@ -18,9 +18,6 @@ BUG_SIZE = (110, 120)  # Every picture of a bug has this size, so that its overl
 
 # Nine bugs at most; five different numbers asked for, three of them with a second swarm.
 GAME = dict(numeri_from=1, numeri_to=9, numeri_gruppi=5, tot_gruppi=8, tot_step=5)
-# Every step can be asked for, and every number drawn has a swarm.
-assert GAME["numeri_to"] - GAME["numeri_from"] + 1 >= GAME["numeri_gruppi"] >= GAME["tot_step"]
-assert GAME["tot_gruppi"] >= GAME["numeri_gruppi"] and GAME["numeri_from"] >= 1
 
 
 def night(random):
@@ -83,29 +80,14 @@ def wings(raised):
     return picture
 
 
-def speech_balloon():
-    """A round balloon with its tail to the bottom left, towards the bat; the number goes at 0.62 of its
-    height, in the middle."""
-    width, height = 150, 170
-    shape = circle(width / 2, 0.62 * height, 64) + polygon((40, 70), (6, 6), (74, 50), corner=6)
-    return Picture(width, height).fill(shape, CREAM, PURPLE.dark(0.2), 5)
-
-
 @recipe
 def page(pack):
     scene = night(pack.random)
-    for index, name in enumerate(PANELS):
-        pack[name] = scene.cropped(index * PANEL_WIDTH, 0, (index + 1) * PANEL_WIDTH, HEIGHT)
-    pack[BALLOON] = speech_balloon()
     for number, colour in enumerate(BUG_COLOURS, 1):
         pack[f"games_pipis_bug_{number}.png"] = bug(colour)
     pack["games_pipis_bug_eyes_1.png"] = eyes(closed=False)
     pack["games_pipis_bug_eyes_2.png"] = eyes(closed=True)
     pack["games_pipis_bug_wings_1.png"] = wings(raised=False)
     pack["games_pipis_bug_wings_2.png"] = wings(raised=True)
-    pack["EsploraData_Numbers.xml"] = document(
-        tag("data", fields(brum_skel="skin_ROMBO_Numbers.skel", brum_atlas="skin_ROMBO_Numbers.atlas",
-                           brum_skin="pipistrello", bg_sfondo1=PANELS[0], bg_sfondo2=PANELS[1],
-                           bg_sfondo3=PANELS[2], img_balloon=BALLOON, scale_bg=100, scale_brum=0.28, **GAME)),
-        tag("objects"),
-        tag("positions"))
+    add_explore(pack, "Numbers", scene, PANELS, (BALLOON, number_balloon(CREAM, PURPLE.dark(0.2))),
+                "skin_ROMBO_Numbers", "pipistrello", GAME)

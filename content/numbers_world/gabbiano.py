@@ -136,9 +136,9 @@ def _ride(rig):
     happy.mouth({0: "grin", 1.5: "smile"}).effect("heart", 0.2, 1.4)
 
     over = Act(rig, "skateboard_over1").say("gape", 0.1, 1.4).arms(hold(0, 1.4, 150)).stare(hold(0, 1.4, 0.15), 0.6)
-    roll("skateboard_over1")("root", {0: (forward * 250, 0), 0.5: (forward * 900, 150), 1.4: (forward * 3600, 600)},
+    roll("skateboard_over1")("root", {0: (forward * 250, 0), 0.5: (forward * 900, 500), 1.4: (forward * 3600, 1000)},
                              LINEAR)
-    over.keys.rotate("root", {0.4: 0, 1.4: -300})
+    over.keys.rotate("root", {0.5: 0, 1.4: 200})
 
     for index, name in enumerate(("skateboard_less1", "skateboard_less2")):
         act = Act(rig, name).brows(hold(0, 1.8, 1), worry=24).mouth({0.2: "wobble", 1.7: "frown"})

@@ -37,6 +37,7 @@ EFFECTS = {
     "chimes": lambda: fx.chime("C6 D6 E6 G6 A6 C7", 0.07),
     "GlitterShort": fx.sparkle,
     "pop": fx.pop,
+    "bubble": lambda: (fx.pop(820) & fx.bubbles(0.2) * 0.4).at_volume(0.6),  # a bubble bursts
     "puff": fx.puff,
     "tic": lambda: fx.click(1400).at_volume(0.5),
     "tuc": lambda: fx.knock(300),

@@ -13,8 +13,10 @@
 #include "menus/mainRestaurantPageLayer.h"
 #include "menus/mainSavanaPageLayer.h"
 #include "menus/mainTasseloPageLayer_Fennimo.h"
+#include "pages/abc/Iniziale2Page.h"
 #include "pages/abc/Iniziale4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/abc/Special4Page.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -42,6 +44,8 @@
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/numbers/ContaGabbianoPage.h"
 #include "pages/numbers/GamesPipistrelloPage.h"
+#include "pages/numbers/GamesCorvoPage.h"
+#include "pages/numbers/ScriviCricetoPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
@@ -129,6 +133,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kContaFoca, ContaFocaPage),
       PAGE(kContaGabbiano, ContaGabbianoPage),
       PAGE(kGamesPipistrello, GamesPipistrelloPage),
+      PAGE(kGamesCorvo, GamesCorvoPage),
+      PAGE(kScriviCriceto, ScriviCricetoPage),
 
       // Savanna.
 
@@ -136,7 +142,9 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kGamesOviraptor, GamesOviraptorPage),
 
       // Letters.
+      PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale4, Iniziale4Page),
+      PAGE(kSpecial4, Special4Page),
 
       // Puzzles.
       PAGE(kStickerPuzzle, AssociationPuzzleStickerPage),

@@ -1,5 +1,7 @@
 #include "pages/abc/LetterFrame.h"
 
+#include "engine/base/Random.h"
+
 namespace fennimo {
 
 PLOVA_LabelTTF* addLetterLabel(Node& parent, const std::string& text, Vec2 at, float size, Color colour) {
@@ -22,6 +24,12 @@ Celebration abcCelebration(BalloonsModality modality, float balloonScale, float 
           .modality = modality,
           .balloonScale = balloonScale,
           .timeSpeed = timeSpeed};
+}
+
+std::string anotherLetter(const std::string& current) {
+  std::string letter = current;
+  while (letter == current) letter = static_cast<char>('A' + randomBelow(26));
+  return letter;
 }
 
 }  // namespace fennimo

@@ -26,4 +26,7 @@ void sayPhrases(Node& page, const std::vector<int>& ids, float delaySeconds = 1)
 /// The celebration with letters for balloons.
 Celebration abcCelebration(BalloonsModality modality, float balloonScale, float timeSpeed);
 
+/// A letter from "A" to "Z", at random, other than `current`.
+std::string anotherLetter(const std::string& current);
+
 }  // namespace fennimo

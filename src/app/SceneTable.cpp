@@ -44,7 +44,9 @@
 #include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/ContaFocaPage.h"
+#include "pages/numbers/ContaGabbianoPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
+#include "pages/numbers/GamesPipistrelloPage.h"
 #include "pages/numbers/ScriviCricetoPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
@@ -131,6 +133,8 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),
+      PAGE(kContaGabbiano, ContaGabbianoPage),
+      PAGE(kGamesPipistrello, GamesPipistrelloPage),
       PAGE(kGamesCorvo, GamesCorvoPage),
       PAGE(kScriviCriceto, ScriviCricetoPage),
 

@@ -41,6 +41,7 @@
 #include "pages/jungle/OrdinamentoDormiPage.h"
 #include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
+#include "pages/numbers/AssociationPiccionePage.h"
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
 #include "pages/numbers/ScriviCricetoPage.h"
@@ -131,6 +132,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kContaFoca, ContaFocaPage),
       PAGE(kGamesCorvo, GamesCorvoPage),
       PAGE(kScriviCriceto, ScriviCricetoPage),
+      PAGE(kAssociationPiccione, AssociationPiccionePage),
 
       // Savanna.
 

@@ -43,6 +43,7 @@
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/AssociationPiccionePage.h"
 #include "pages/numbers/ContaFocaPage.h"
+#include "pages/numbers/GamesCivettaPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
 #include "pages/numbers/ScriviCricetoPage.h"
 #include "pages/paint/BucketPage.h"
@@ -133,6 +134,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kGamesCorvo, GamesCorvoPage),
       PAGE(kScriviCriceto, ScriviCricetoPage),
       PAGE(kAssociationPiccione, AssociationPiccionePage),
+      PAGE(kGamesCivetta, GamesCivettaPage),
 
       // Savanna.
 

@@ -15,8 +15,10 @@
 #include "menus/mainTasseloPageLayer_Fennimo.h"
 #include "pages/abc/Iniziale2Page.h"
 #include "pages/abc/Iniziale4Page.h"
-#include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/abc/Scrivi1Page.h"
+#include "pages/abc/Scrivi2Page.h"
 #include "pages/abc/Special4Page.h"
+#include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -145,6 +147,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale4, Iniziale4Page),
       PAGE(kSpecial4, Special4Page),
+      PAGE(kScrivi1, Scrivi1Page),
+      PAGE(kScrivi2, Scrivi2Page),
 
       // Puzzles.
       PAGE(kStickerPuzzle, AssociationPuzzleStickerPage),

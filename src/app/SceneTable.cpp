@@ -43,8 +43,10 @@
 #include "pages/jungle/OrdinamentoDormiPage.h"
 #include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
+#include "pages/numbers/AssociationPiccionePage.h"
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/numbers/ContaGabbianoPage.h"
+#include "pages/numbers/GamesCivettaPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
 #include "pages/numbers/GamesPipistrelloPage.h"
 #include "pages/numbers/ScriviCricetoPage.h"
@@ -137,6 +139,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kGamesPipistrello, GamesPipistrelloPage),
       PAGE(kGamesCorvo, GamesCorvoPage),
       PAGE(kScriviCriceto, ScriviCricetoPage),
+      PAGE(kAssociationPiccione, AssociationPiccionePage),
+      PAGE(kGamesCivetta, GamesCivettaPage),
 
       // Savanna.
 

@@ -40,6 +40,8 @@
 #include "pages/jungle/OrdinamentoDormiPage.h"
 #include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
+#include "pages/numbers/AssociationPuzzolaPage.h"
+#include "pages/numbers/AssociationRattoPage.h"
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
 #include "pages/numbers/ScriviCricetoPage.h"
@@ -130,6 +132,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kContaFoca, ContaFocaPage),
       PAGE(kGamesCorvo, GamesCorvoPage),
       PAGE(kScriviCriceto, ScriviCricetoPage),
+      PAGE(kAssociationPuzzola, AssociationPuzzolaPage),
+      PAGE(kAssociationRatto, AssociationRattoPage),
 
       // Savanna.
 

@@ -77,11 +77,12 @@ void AssociationPuzzolaPage::bringNumbers() {
 
 void AssociationPuzzolaPage::showTheAnswer() {
   const float drop = -4 * train_->getContentSize().height;
-  for (int j = 1; const auto& target : assObjectListB_) {
+  for (int j = 0; const auto& target : assObjectListB_) {
+    ++j;
     const auto place = wagonPlace(target->getFileName());
     if (!place) continue;
     Sprite* number = addSprite(*train_, target->getFileName(), *place);
-    number->runAction(sequence(delay(j++ / 10.f + 2),
+    number->runAction(sequence(delay(j / 10.f + 2),
                                jumpTo(0.8f, {place->x, drop}, train_->getContentSize().height, 1),
                                removeSelf()));
   }
@@ -94,7 +95,6 @@ void AssociationPuzzolaPage::driveIn() {
 }
 
 void AssociationPuzzolaPage::driveOff() {
-  cheer(*mascot_);
   runInstead(*train_, easeIn(train_->driveTo(1.5f), 3));
   train_->turnWheels([] { return easeIn(rotateBy(2, 360), 1.5f); });
   runAfter(0.5f, [this] {
@@ -107,13 +107,12 @@ void AssociationPuzzolaPage::eventAssociationOk(AssociationObject* a, Associatio
   mascot_->setRandomIdleEnabled(true);
   if (const auto number = digitBeforeExtension(a->getFileName(), FinalZero::Zero))
     playSound(numberVoice(*number));
-  stepNodes_.push_back(putOnTrain(a->getFileName(), convertPoint(b->getFinalPos(), *getSfondo(), *train_)));
+  stepNodes_.push_back(
+      addSprite(*train_, a->getFileName(), convertPoint(b->getFinalPos(), *getSfondo(), *train_)));
   playSound("attach.mp3");
-  if (assObjectListA_.empty()) driveOff();
-}
-
-Sprite* AssociationPuzzolaPage::putOnTrain(const std::string& file, Vec2 position) {
-  return addSprite(*train_, file, position);
+  if (!assObjectListA_.empty()) return;
+  cheer(*mascot_);
+  driveOff();
 }
 
 void AssociationPuzzolaPage::eventGameEnded() {

@@ -13,8 +13,6 @@ class AssociationPuzzolaPage : public MascotAssociationPage {
   bool init() override;
 
   const Train& getTrain() const { return *train_; }
-  /// What the round has put on the stage and on the train.
-  const Nodes& getStepNodes() const { return stepNodes_; }
 
  protected:
   bool nextStep() override;
@@ -26,7 +24,6 @@ class AssociationPuzzolaPage : public MascotAssociationPage {
   void showTheAnswer();
   void driveIn();
   void driveOff();
-  Sprite* putOnTrain(const std::string& file, Vec2 position);
 
   RefPtr<Train> train_;
   Nodes stepNodes_;

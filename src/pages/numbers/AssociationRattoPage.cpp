@@ -146,7 +146,7 @@ void AssociationRattoPage::eventAssociationOk(AssociationObject* a, AssociationO
     addSprite(*cabin, a->getFileName(), pointInContent(*cabin, 0.5f, 0.5f), 1);
   a->removeFromParent();
   if (assObjectListA_.empty()) {
-    cheer(*mascot_);
+    mascot_->handleInput(BruminoObject::happynessAnimation());
     turnWheelOn();
   } else {
     nextSlot();

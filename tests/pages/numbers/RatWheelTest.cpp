@@ -44,8 +44,8 @@ TEST(RatCabin, CarriesItsTargetsNumberInTheColourOfItsPicture) {
                             Case{"associa_ratto_cabina_3.png", {10}, {{"10", {150, 37, 2}}}},
                             Case{"happy_end_frutta05.png", {4}, {{"4", kWhite}}},
                             Case{"associa_ratto_cabina_1.png", {}, std::nullopt}}) {
-    const auto target = create<AssociationObject>(
-        configAssociationObject{.id = 4, .file = cabin.file, .categories = cabin.categories, .type = enObjType::B});
+    const auto target = create<AssociationObject>(configAssociationObject{
+        .id = 4, .file = cabin.file, .categories = cabin.categories, .type = enObjType::B});
     const RefPtr<Sprite> made = AssociationRattoPage::makeCabin(*target);
     EXPECT_EQ(made->getTag(), 4);
     const std::vector<PLOVA_LabelTTF*> labels = findAll<PLOVA_LabelTTF>(*made);
@@ -71,8 +71,8 @@ TEST_F(RatWheel, SeatsThePassengerOnceTheWheelStandsAndSaysTenForItsZero) {
   dragOneToItsTarget(game, page);
   EXPECT_EQ(game.sounds.count("NUM_10_en"), 1);
   const Node& cabin = *page.getCabins().front();
-  EXPECT_THAT(cabin.childrenOfType<Sprite>(), Contains(Property(&Sprite::getFileName,
-                                                                "associa_ratto_passeggero_10.png")));
+  EXPECT_THAT(cabin.childrenOfType<Sprite>(),
+              Contains(Property(&Sprite::getFileName, "associa_ratto_passeggero_10.png")));
   game.wait(1.5f);
   EXPECT_NEAR(cabin.getRotation(), 360 - page.getWheel().getRotation(), 0.01f) << "it hangs upright";
   EXPECT_TRUE(game.waitUntil([&] { return page.getNstep() == 2; }, 2));

@@ -16,6 +16,7 @@
 #include "pages/abc/Iniziale2Page.h"
 #include "pages/abc/Iniziale4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/abc/Special4Page.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -143,6 +144,7 @@ std::span<const GameManager::Page> sceneTable() {
       // Letters.
       PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale4, Iniziale4Page),
+      PAGE(kSpecial4, Special4Page),
 
       // Puzzles.
       PAGE(kStickerPuzzle, AssociationPuzzleStickerPage),

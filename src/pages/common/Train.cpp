@@ -3,7 +3,7 @@
 namespace fennimo {
 
 bool Train::init() {
-  setPicture(picture_);
+  if (!picture_.empty()) setPicture(picture_);
   return true;
 }
 

@@ -11,7 +11,8 @@ namespace fennimo {
 /// tows are its children. Its road is its y, which it keeps.
 class Train : public Sprite {
  public:
-  explicit Train(std::string picture) : picture_(std::move(picture)) {}
+  /// Without a picture it is an empty node, all of whose looks are what it carries.
+  explicit Train(std::string picture = {}) : picture_(std::move(picture)) {}
   bool init() override;
 
   /// Adds a wheel to `vehicle`, the train or something that it tows, at fractions of its size.

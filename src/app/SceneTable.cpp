@@ -44,6 +44,8 @@
 #include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/AssociationPiccionePage.h"
+#include "pages/numbers/AssociationPuzzolaPage.h"
+#include "pages/numbers/AssociationRattoPage.h"
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/numbers/ContaGabbianoPage.h"
 #include "pages/numbers/GamesCivettaPage.h"
@@ -141,6 +143,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kScriviCriceto, ScriviCricetoPage),
       PAGE(kAssociationPiccione, AssociationPiccionePage),
       PAGE(kGamesCivetta, GamesCivettaPage),
+      PAGE(kAssociationPuzzola, AssociationPuzzolaPage),
+      PAGE(kAssociationRatto, AssociationRattoPage),
 
       // Savanna.
 

@@ -41,6 +41,8 @@
 #include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/ContaFocaPage.h"
+#include "pages/numbers/ContaGufoPage.h"
+#include "pages/numbers/ScriviCoccoPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
@@ -126,6 +128,8 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),
+      PAGE(kContaGufo, ContaGufoPage),
+      PAGE(kScriviCocco, ScriviCoccoPage),
 
       // Savanna.
 

@@ -4,6 +4,7 @@
 
 #include "PLOVA/controls/PLOVA_Button.h"
 #include "players/PiggyBankPlayer.h"
+#include "support/DataFields.h"
 
 namespace fennimo {
 namespace {
@@ -12,11 +13,7 @@ class PiggyBank : public testing::Test {
  protected:
   /// Opens the game with one round for each of `counters`, by their ids, and waits for the first code.
   void open(const std::map<int, std::string>& counters) {
-    std::string steps;
-    for (const auto& [id, counter] : counters)
-      steps += fmt::format(R"(<step id="{}" counter="{}"/>)", id, counter);
-    game.addFixture("counterData_Numbers.xml",
-                    R"(<data><key id="7" img="cont_gufo_bg.jpg"><steps>)" + steps + "</steps></key></data>");
+    game.addFixture("counterData_Numbers.xml", counterData(7, "cont_gufo_bg.jpg", counters));
     page = &game.open<ContaGufoPage>("Numbers", 7);
     ASSERT_TRUE(game.waitUntil([&] { return page->getNstep() > 0; }));
   }

@@ -15,6 +15,9 @@
 #include "menus/mainTasseloPageLayer_Fennimo.h"
 #include "pages/abc/Iniziale2Page.h"
 #include "pages/abc/Iniziale4Page.h"
+#include "pages/abc/Scrivi1Page.h"
+#include "pages/abc/Scrivi2Page.h"
+#include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
@@ -43,6 +46,10 @@
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/numbers/ContaGufoPage.h"
 #include "pages/numbers/ScriviCoccoPage.h"
+#include "pages/numbers/ContaGabbianoPage.h"
+#include "pages/numbers/GamesCorvoPage.h"
+#include "pages/numbers/GamesPipistrelloPage.h"
+#include "pages/numbers/ScriviCricetoPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
@@ -130,6 +137,10 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kContaFoca, ContaFocaPage),
       PAGE(kContaGufo, ContaGufoPage),
       PAGE(kScriviCocco, ScriviCoccoPage),
+      PAGE(kContaGabbiano, ContaGabbianoPage),
+      PAGE(kGamesPipistrello, GamesPipistrelloPage),
+      PAGE(kGamesCorvo, GamesCorvoPage),
+      PAGE(kScriviCriceto, ScriviCricetoPage),
 
       // Savanna.
 
@@ -139,6 +150,9 @@ std::span<const GameManager::Page> sceneTable() {
       // Letters.
       PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale4, Iniziale4Page),
+      PAGE(kSpecial4, Special4Page),
+      PAGE(kScrivi1, Scrivi1Page),
+      PAGE(kScrivi2, Scrivi2Page),
 
       // Puzzles.
       PAGE(kStickerPuzzle, AssociationPuzzleStickerPage),

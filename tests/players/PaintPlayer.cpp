@@ -13,23 +13,12 @@ void waitForStrips(Game& game, Node& page) {
       [&] { return std::ranges::none_of(page.childrenOfType<SwatchStrip>(), &SwatchStrip::isMoving); }, 3);
 }
 
-/// Where something is still to be coloured, and with what.
-struct Job {
-  Vec2 point;
-  Color color;
-};
-
-std::vector<Job> jobsOf(BucketPage& page) {
-  std::vector<Job> jobs;
+std::vector<ColourJob> jobsOf(BucketPage& page) {
+  std::vector<ColourJob> jobs;
   for (const BucketPage::Square& square : page.getSquares())
     jobs.push_back({square.coloured->getPosition(), square.coloured->getColor()});
   if (page.isPixelMode()) return jobs;
-  ColouringPicture& picture = page.getPicture();
-  for (const Pixel dot : picture.bucket().getDotsVector()) {
-    const Color color = picture.bucket().colorOfDot(dot);
-    if (picture.image().at(dot.x, dot.y) != color) jobs.push_back({picture.worldPointOf(dot), color});
-  }
-  return jobs;
+  return areasToColour(page.getPicture());
 }
 
 void colour(Game& game, BucketPage& page) {
@@ -54,6 +43,15 @@ const bool enrolled =
     enrolPlayer<BrushPage>(Fit::Template, scribble, [](BrushPage&) { return Ending::None; });
 
 }  // namespace
+
+std::vector<ColourJob> areasToColour(ColouringPicture& picture) {
+  std::vector<ColourJob> jobs;
+  for (const Pixel dot : picture.bucket().getDotsVector()) {
+    const Color color = picture.bucket().colorOfDot(dot);
+    if (picture.image().at(dot.x, dot.y) != color) jobs.push_back({picture.worldPointOf(dot), color});
+  }
+  return jobs;
+}
 
 bool chooseColor(Game& game, SwatchStrip& strip, Color color) {
   if (strip.getChosenColor() == color) return true;
@@ -84,10 +82,10 @@ void tapSideButton(Game& game, PaintingPage& page, PaintingPage::SideButton whic
 }
 
 void colourOneArea(Game& game, BucketPage& page) {
-  const std::vector<Job> jobs = jobsOf(page);
+  const std::vector<ColourJob> jobs = jobsOf(page);
   if (jobs.empty()) return;
-  const auto sameColor = std::ranges::find(jobs, page.getCurrentColor(), &Job::color);
-  const Job job = sameColor == jobs.end() ? jobs.front() : *sameColor;
+  const auto sameColor = std::ranges::find(jobs, page.getCurrentColor(), &ColourJob::color);
+  const ColourJob job = sameColor == jobs.end() ? jobs.front() : *sameColor;
   if (chooseColor(game, page.getStrip(), job.color)) game.tap(job.point);
 }
 

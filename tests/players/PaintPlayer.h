@@ -6,6 +6,15 @@
 
 namespace fennimo {
 
+/// Where something is still to be coloured, and with what.
+struct ColourJob {
+  Vec2 point;
+  Color color;
+};
+
+/// The dots whose areas lack their colour, as points of the window.
+std::vector<ColourJob> areasToColour(ColouringPicture& picture);
+
 /// Scrolls `strip` to the swatch of `color` and taps it. False if that did not choose the colour.
 bool chooseColor(Game& game, SwatchStrip& strip, Color color);
 

@@ -49,8 +49,10 @@
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/numbers/ContaGabbianoPage.h"
 #include "pages/numbers/GamesCivettaPage.h"
+#include "pages/numbers/ContaGufoPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
 #include "pages/numbers/GamesPipistrelloPage.h"
+#include "pages/numbers/ScriviCoccoPage.h"
 #include "pages/numbers/ScriviCricetoPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
@@ -137,6 +139,8 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),
+      PAGE(kContaGufo, ContaGufoPage),
+      PAGE(kScriviCocco, ScriviCoccoPage),
       PAGE(kContaGabbiano, ContaGabbianoPage),
       PAGE(kGamesPipistrello, GamesPipistrelloPage),
       PAGE(kGamesCorvo, GamesCorvoPage),

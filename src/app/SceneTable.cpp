@@ -40,7 +40,9 @@
 #include "pages/jungle/OrdinamentoDormiPage.h"
 #include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
+#include "pages/numbers/AssociationBarbagianniPage.h"
 #include "pages/numbers/ContaFocaPage.h"
+#include "pages/numbers/ContaOrsoPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
@@ -128,6 +130,8 @@ std::span<const GameManager::Page> sceneTable() {
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),
       PAGE(kGamesCorvo, GamesCorvoPage),
+      PAGE(kContaOrso, ContaOrsoPage),
+      PAGE(kAssociationBarbagianni, AssociationBarbagianniPage),
 
       // Savanna.
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "pages/numbers/AssociationBarbagianniPage.h"
+#include "pages/numbers/CounterRounds.h"
 #include "players/ReorderPlayer.h"
 
 namespace fennimo {
@@ -12,12 +13,7 @@ class BarnOwlRow : public testing::Test {
  protected:
   /// Opens the game with one round for each of `counters`.
   void open(const std::vector<std::string>& counters) {
-    std::string steps;
-    for (int id = 1; id <= std::ssize(counters); ++id)
-      steps += fmt::format(R"(<step id="{}" counter="{}"/>)", id, counters[id - 1]);
-    game.addFixture("counterData_Numbers.xml",
-                    R"(<data><key id="5" img="ord_barbag_bg.jpg"><steps>)" + steps + "</steps></key></data>");
-    page = &game.open<AssociationBarbagianniPage>("Numbers", 5);
+    page = &openWithRounds<AssociationBarbagianniPage>(game, 5, "ord_barbag_bg.jpg", counters);
   }
 
   const ReorderRow& row() const { return page->getRow(); }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "pages/numbers/CounterRounds.h"
 #include "players/BearPathPlayer.h"
 
 namespace fennimo {
@@ -11,12 +12,7 @@ class BearPaths : public testing::Test {
  protected:
   /// Opens the game with one round for each of `counters` and, if there is one, waits for the bear to stop.
   void open(const std::vector<std::string>& counters) {
-    std::string steps;
-    for (int id = 1; id <= std::ssize(counters); ++id)
-      steps += fmt::format(R"(<step id="{}" counter="{}"/>)", id, counters[id - 1]);
-    game.addFixture("counterData_Numbers.xml",
-                    R"(<data><key id="8" img="cont_orso_bg.jpg"><steps>)" + steps + "</steps></key></data>");
-    page = &game.open<ContaOrsoPage>("Numbers", 8);
+    page = &openWithRounds<ContaOrsoPage>(game, 8, "cont_orso_bg.jpg", counters);
     if (!counters.empty()) waitForBear();
   }
 

@@ -15,6 +15,9 @@
 #include "menus/mainTasseloPageLayer_Fennimo.h"
 #include "pages/abc/Iniziale2Page.h"
 #include "pages/abc/Iniziale4Page.h"
+#include "pages/abc/Scrivi1Page.h"
+#include "pages/abc/Scrivi2Page.h"
+#include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
@@ -42,8 +45,11 @@
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/AssociationBarbagianniPage.h"
 #include "pages/numbers/ContaFocaPage.h"
+#include "pages/numbers/ContaGabbianoPage.h"
 #include "pages/numbers/ContaOrsoPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
+#include "pages/numbers/GamesPipistrelloPage.h"
+#include "pages/numbers/ScriviCricetoPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
@@ -129,9 +135,12 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),
+      PAGE(kContaGabbiano, ContaGabbianoPage),
+      PAGE(kGamesPipistrello, GamesPipistrelloPage),
       PAGE(kGamesCorvo, GamesCorvoPage),
       PAGE(kContaOrso, ContaOrsoPage),
       PAGE(kAssociationBarbagianni, AssociationBarbagianniPage),
+      PAGE(kScriviCriceto, ScriviCricetoPage),
 
       // Savanna.
 
@@ -141,6 +150,9 @@ std::span<const GameManager::Page> sceneTable() {
       // Letters.
       PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale4, Iniziale4Page),
+      PAGE(kSpecial4, Special4Page),
+      PAGE(kScrivi1, Scrivi1Page),
+      PAGE(kScrivi2, Scrivi2Page),
 
       // Puzzles.
       PAGE(kStickerPuzzle, AssociationPuzzleStickerPage),

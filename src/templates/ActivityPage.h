@@ -56,6 +56,8 @@ class ActivityPage : public PLOVA_PageLayer {
   Vec2 onSfondo(float x, float y) const { return sfondoSize().at(x, y); }
   /// The screen's rectangle in the background's space.
   Rect visibleSfondo() const;
+  /// A point of the background, in window pixels.
+  Vec2 toScreen(Vec2 point) const { return sfondo_->convertToWorldSpace(point); }
   /// `addSprite` on the background.
   Sprite* addProp(const std::string& file, Vec2 position, int z = 0, Vec2 anchor = {0.5f, 0.5f});
   /// Adds a mascot to the background, or to `parent`. Never null.

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "templates/Puzzles.h"
+#include "templates/SideStrip.h"
 
 namespace fennimo {
 
@@ -20,9 +21,9 @@ bool AssociationPuzzleStickerPage::init() {
 }
 
 Sprite* AssociationPuzzleStickerPage::addTray(const std::string& file) {
-  Sprite* tray = addSprite(*this, file, getScreenSize().at(1, 0), 0, {1, 0});
-  scaleToHeightPercent(*tray, *this, 100);
-  if (isExtraWideScreen()) tray->setScaleX(1.3f * tray->getScaleX());
+  Sprite* tray = addSideStrip(*this, file);
+  const float height = tray->getContentSize().height;
+  scaleSideStrip(*tray, height > 0 ? getScreenSize().height / height : 1);
   return tray;
 }
 
@@ -39,31 +40,20 @@ bool AssociationPuzzleStickerPage::nextStep() {
     getSfondo()->addChild(patch);
   }
   const int stickers = std::ssize(assObjectListA_);
-  const int firstBatch = std::max(1, stickers / 2);
+  const int firstBatch = firstHalf(stickers);
   secondBatch_ = stickers - firstBatch;
   offer(firstBatch);
   return true;
 }
 
 void AssociationPuzzleStickerPage::offer(int count) {
-  const float x =
-      tray_->getPositionX() - tray_->getBoundingBox().size.width * (isExtraWideScreen() ? 0.55f : 0.5f);
-  for (int i = 0; i < count; ++i) {
-    AssociationObject* sticker = addChild(assObjectListA_[i]);
-    sticker->setScale(0);
-    sticker->setPosition(x, getScreenSize().height * (i + 0.5f) / count);
-    sticker->runAction(sequence(delay(1), scaleTo(0.5f, scaleInTray(*sticker))));
-  }
-  runAction(sequence(delay(1), soundEffect("slide_whistle_up.mp3")));
+  offerOnStrip(*this, *tray_, assObjectListA_, count,
+               [this](const Node& sticker) { return scaleInTray(sticker); });
 }
 
 float AssociationPuzzleStickerPage::scaleInTray(const Node& sticker) const {
-  const Size size = sticker.getContentSize();
   const float width = tray_->getBoundingBox().size.width * (isExtraWideScreen() ? 0.75f : 0.85f);
-  // A tray without its picture has no width, and must not shrink a wide sticker to nothing.
-  const bool byWidth = size.width > size.height && width > 0;
-  return std::min(byWidth ? width / size.width : 0.18f * getScreenSize().height / size.height,
-                  getSfondo()->getScale());
+  return std::min(fitOnStrip(sticker, width, 0.18f * getScreenSize().height), getSfondo()->getScale());
 }
 
 void AssociationPuzzleStickerPage::eventAssociationTouchBegan(AssociationObject* a) {

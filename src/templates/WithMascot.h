@@ -14,7 +14,9 @@ class WithMascot : public Template {
  protected:
   void eventGameEnded() override {
     Template::eventGameEnded();
-    if (mascot_) startDancing(*mascot_);
+    if (!mascot_) return;
+    if (!idleWhileDancing_) mascot_->setRandomIdleEnabled(false);
+    queueDance(*mascot_);
   }
 
   void eventHappyEndingFinished() override {
@@ -22,7 +24,13 @@ class WithMascot : public Template {
     if (mascot_) mascot_->handleInput(INPUT_DANCE3);
   }
 
+  /// Lets the mascot go on with its random expressions while it dances at the end. At first they stop.
+  void keepIdleWhileDancing() { idleWhileDancing_ = true; }
+
   RefPtr<BruminoObject> mascot_;
+
+ private:
+  bool idleWhileDancing_ = false;
 };
 
 }  // namespace fennimo

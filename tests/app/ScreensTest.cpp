@@ -9,10 +9,13 @@
 #include "engine/scene/Director.h"
 #include "players/Monkey.h"
 #include "players/Playthrough.h"
+#include "support/DamagedPack.h"
 
 namespace fennimo {
 namespace {
 
+using testing::AnyOfArray;
+using testing::Contains;
 using testing::IsEmpty;
 
 std::string nameOf(const testing::TestParamInfo<Screen>& info) { return info.param.name(); }
@@ -76,6 +79,16 @@ TEST_P(EveryKindOfScreen, CanBeLeftWithDataCutInHalf) {
     game.addFixture(name, whole.substr(0, whole.size() / 2));
   });
   expectAWayOut(game, GetParam());
+}
+
+TEST_P(EveryKindOfScreen, CanBeLeftWithADamagedPack) {
+  constexpr std::uint32_t kDamage = 15;
+  const Screen& screen = GetParam();
+  Game game;
+  const std::set<std::string> damaged = damageSamplePack(game, kDamage + screen.sceneType);
+  takeBadAssets();
+  expectAWayOut(game, screen);
+  EXPECT_THAT(takeBadAssets(), Contains(AnyOfArray(damaged))) << "no damaged file was named";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(allScreens()), nameOf);

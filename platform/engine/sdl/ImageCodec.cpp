@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/PictureFile.h"
 #include "engine/sdl/Surface.h"
+#include "engine/sdl/ThreadState.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,7 @@ SDL_RWops appendingTo(std::string& bytes) {
 
 std::optional<Image> Image::decode(std::string_view bytes) {
   if (!PictureFile::measure(bytes)) return {};
+  freeSdlStateAtThreadExit();
   startCodecs();
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return {};
@@ -73,6 +75,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 
 bool Image::save(const std::string& path) const {
   if (pixels_.empty()) return false;
+  freeSdlStateAtThreadExit();
   startCodecs();
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.data()), width_,
                                                            height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32));

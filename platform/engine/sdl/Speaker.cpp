@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/audio/Mp3.h"
+#include "engine/sdl/ThreadState.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,7 @@ Speaker::~Speaker() {
 std::shared_ptr<Speaker::Clip> Speaker::decode(const std::string& path) {
   const auto samples = decodeMp3(path);
   if (!samples || samples->values.empty()) return nullptr;
+  freeSdlStateAtThreadExit();
   const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
       SDL_NewAudioStream(AUDIO_S16SYS, samples->channels, samples->rate, AUDIO_S16SYS, kStereo, kRate),
       SDL_FreeAudioStream);

@@ -27,6 +27,10 @@ void cheer(BruminoObject& mascot) { mascot.nextInput(BruminoObject::happynessAni
 
 void startDancing(BruminoObject& mascot) {
   mascot.setRandomIdleEnabled(false);
+  queueDance(mascot);
+}
+
+void queueDance(BruminoObject& mascot) {
   mascot.nextInput(INPUT_DANCE1);
   mascot.nextInput(INPUT_DANCE2);
 }

@@ -28,8 +28,10 @@ BruminoObject* placeMascot(Node& parent, const RefPtr<BruminoObject>& mascot,
 
 /// Queues one of the mascot's happy faces.
 void cheer(BruminoObject& mascot);
-/// Starts the dance of the game's end, which goes on until `INPUT_DANCE3`.
+/// Starts the dance of the game's end, which goes on until `INPUT_DANCE3`, and stops the random expressions.
 void startDancing(BruminoObject& mascot);
+/// Queues that dance, leaving the random expressions as they are.
+void queueDance(BruminoObject& mascot);
 
 /// Calls `then` now if the mascot is idle; otherwise `waiter` looks again every half second.
 /// The mascot must live as long as the waiter does.

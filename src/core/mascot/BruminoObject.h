@@ -41,6 +41,7 @@ class BruminoObject : public PLOVA_SkeletonNode {
   bool isIdle() const { return getState() == INPUT_IDLE; }
 
   /// Whether it pulls faces by itself while idle.
+  bool getRandomIdleEnabled() const { return randomIdleEnabled_; }
   void setRandomIdleEnabled(bool enabled) { randomIdleEnabled_ = enabled; }
   /// Whether the eyes and the muzzle follow the finger.
   bool getEyesEnabled() const { return eyesEnabled_; }

@@ -19,6 +19,11 @@ void appearAfter(Node& node, float seconds) {
   node.runAction(sequence(delay(seconds), fadeIn(0.2f)));
 }
 
+void revealGuides(const LineePage& page, float seconds) {
+  for (Sprite* guide : {page.getTrattImageList().front().get(), page.getPoint(), page.getArrow()})
+    appearAfter(*guide, seconds);
+}
+
 void unfoldFromCorner(Node& trace) {
   trace.setPosition(trace.getPosition() + trace.getBoundingBox().size.middle());
   trace.setAnchorPoint({1, 1});

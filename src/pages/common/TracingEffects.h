@@ -6,12 +6,15 @@
 
 #include "core/mascot/BruminoObject.h"
 #include "engine/scene/Sprite.h"
+#include "templates/LineePage.h"
 
 /// What the tracing pages of several worlds do with a path. A route has two points or more.
 namespace fennimo {
 
 /// Makes `node` transparent, and after `seconds` fades it in within 0.2 s.
 void appearAfter(Node& node, float seconds);
+/// Hides the round's first picture, its first dot and the arrow, and fades them in after `seconds`.
+void revealGuides(const LineePage& page, float seconds);
 /// Has the picture of a path grow out of its top-right corner in a second.
 void unfoldFromCorner(Node& trace);
 

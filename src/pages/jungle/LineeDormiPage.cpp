@@ -23,6 +23,8 @@ bool LineeDormiPage::init() {
   setTrattImagePosition(getSfondo()->convertToWorldSpace(onSfondo(0.58f, 0.57f)));
   setLineScale(80);
   setShowArrowAnyPoint(true);
+  // Unlike the others, this mascot keeps its random idle.
+  keepIdleWhileDancing();
   mascot_->startCloseFSM();
   nextStep();
   trackScreen("LineeDormi Jungle");
@@ -33,7 +35,7 @@ bool LineeDormiPage::nextStep() {
   if (!LineeRetteBasePage::nextStep()) return false;
   mascot_->nextInput(INPUT_CLOSE_OPEN_BACK);
   for (std::size_t i = 0; i < clouds_.size(); ++i) appearAfter(*clouds_[i], 1.6f + 0.2f * i);
-  for (Sprite* guide : {getTrattImageList().front().get(), getPoint(), getArrow()}) appearAfter(*guide, 2.4f);
+  revealGuides(*this, 2.4f);
   return true;
 }
 
@@ -49,13 +51,6 @@ void LineeDormiPage::eventLevelEnded() {
   for (std::size_t i = 0; i < clouds_.size(); ++i)
     clouds_[i]->runAction(sequence(delay(1.7f - 0.2f * i), fadeOut(0.2f)));
   runAfter(3, [this] { nextStep(); });
-}
-
-void LineeDormiPage::eventGameEnded() {
-  // Unlike the others, this mascot keeps its random idle.
-  LineeRetteBasePage::eventGameEnded();
-  mascot_->nextInput(INPUT_DANCE1);
-  mascot_->nextInput(INPUT_DANCE2);
 }
 
 }  // namespace fennimo

@@ -13,7 +13,6 @@ class LineeDormiPage : public WithMascot<LineeRetteBasePage> {
  private:
   bool nextStep() override;
   void eventLevelEnded() override;
-  void eventGameEnded() override;
 
   Nodes clouds_;  ///< From the smallest puff to the dream itself.
 };

@@ -10,8 +10,6 @@ namespace fennimo {
 /// follow a finger, but are laid out in the background's pixels and have its scale.
 class NumbersPage : public WithMascot<CounterPage> {
  protected:
-  /// A point of the background, in window pixels.
-  Vec2 toScreen(Vec2 point) const { return getSfondo()->convertToWorldSpace(point); }
   /// Adds a picture to the page, at the background's scale and a point of the window. Never null.
   Sprite* addScenery(const std::string& file, Vec2 position, int z = 0, Vec2 anchor = {0.5f, 0.5f});
 

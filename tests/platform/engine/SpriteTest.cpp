@@ -1,5 +1,7 @@
 #include "engine/scene/Sprite.h"
 
+#include <zlib.h>
+
 #include <thread>
 
 #include "engine/actions/Actions.h"
@@ -32,6 +34,27 @@ TEST_F(ImageTest, FilesKeepColoursAndRowOrderOnAnyThread) {
     EXPECT_THAT(Image::load(name + ".jpg").value().at(5, 35), IsAbout(kBlue));
   };
   const std::jthread one(roundTrip, "one"), other(roundTrip, "other");
+}
+
+/// `png` with the pixels of its first data chunk turned to bytes that do not unpack, and its checksum
+/// mended, so that only the decoder can tell.
+std::string withBadPixels(std::string png) {
+  const std::size_t type = png.find("IDAT");
+  std::size_t length = 0;
+  for (int i = 4; i > 0; --i) length = length << 8 | static_cast<unsigned char>(png[type - i]);
+  std::fill_n(png.begin() + type + 4, length, '\xEE');
+  const std::uint32_t checksum = crc32_z(0, reinterpret_cast<const Bytef*>(png.data() + type), 4 + length);
+  for (int i = 0; i < 4; ++i) png[type + 4 + length + i] = static_cast<char>(checksum >> (24 - 8 * i));
+  return png;
+}
+
+// SDL keeps a thread's error message until the thread ends, and frees it then only for threads of its own.
+// The leak check of the sanitized build finds what a worker would lose.
+TEST_F(ImageTest, APictureThatFailsToDecodeOnAWorkerLeavesNothingBehind) {
+  addPicture("good.png", quarters());
+  stage_.addFixture("unpacks.png", withBadPixels(*Files::read("good.png")));
+  std::thread([] { EXPECT_FALSE(Image::load("unpacks.png")); }).join();
+  EXPECT_THAT(takeBadAssets(), ElementsAre("unpacks.png"));
 }
 
 TEST_F(SpriteTest, ABadPictureGivesNullOrAnEmptySpriteAndIsReported) {

@@ -50,6 +50,10 @@
 #include "pages/numbers/ContaGabbianoPage.h"
 #include "pages/numbers/GamesCivettaPage.h"
 #include "pages/numbers/ContaGufoPage.h"
+#include "pages/numbers/AssociationBarbagianniPage.h"
+#include "pages/numbers/ContaFocaPage.h"
+#include "pages/numbers/ContaGabbianoPage.h"
+#include "pages/numbers/ContaOrsoPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
 #include "pages/numbers/GamesPipistrelloPage.h"
 #include "pages/numbers/ScriviCoccoPage.h"
@@ -144,6 +148,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kContaGabbiano, ContaGabbianoPage),
       PAGE(kGamesPipistrello, GamesPipistrelloPage),
       PAGE(kGamesCorvo, GamesCorvoPage),
+      PAGE(kContaOrso, ContaOrsoPage),
+      PAGE(kAssociationBarbagianni, AssociationBarbagianniPage),
       PAGE(kScriviCriceto, ScriviCricetoPage),
       PAGE(kAssociationPiccione, AssociationPiccionePage),
       PAGE(kGamesCivetta, GamesCivettaPage),

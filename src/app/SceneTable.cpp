@@ -43,6 +43,7 @@
 #include "pages/jungle/RunnerJunglePage.h"
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
+#include "pages/numbers/GamesLucertolaPage.h"
 #include "pages/numbers/ScriviCricetoPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
@@ -130,6 +131,7 @@ std::span<const GameManager::Page> sceneTable() {
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),
       PAGE(kGamesCorvo, GamesCorvoPage),
+      PAGE(kGamesLucertola, GamesLucertolaPage),
       PAGE(kScriviCriceto, ScriviCricetoPage),
 
       // Savanna.

@@ -23,43 +23,47 @@ constexpr int kThrobTag = 3;
 enum class Look { Throbbing, Turning };
 
 struct Piece {
-  const char* file;
+  std::string file;
   Vec2 at;
   bool throbs;
 };
 
 struct InstrumentRow {
   GamesLucertolaPage::Instrument tag;
-  const char* file;
+  std::string file;
   Vec2 at;  ///< On the console's front.
-  const char* track;
+  std::string track;
   Look look;
   std::vector<Piece> pieces;
 };
 
+/// A speaker ("cassa") of one side, "sx" or "dx", with its woofer and tweeter, and the two lit up over them.
+InstrumentRow speaker(GamesLucertolaPage::Instrument tag, std::string_view side, Vec2 at, int track,
+                      Vec2 woofer, Vec2 tweeter) {
+  InstrumentRow row{tag,
+                    fmt::format("games_lucer_cassa_{}.png", side),
+                    at,
+                    fmt::format("games_lucer_loop_{}.mp3", track),
+                    Look::Throbbing,
+                    {}};
+  for (int piece = 1; const Vec2& cone : {woofer, tweeter, woofer, tweeter}) {
+    row.pieces.push_back({fmt::format("games_lucer_cassa_{}_{}.png", side, piece), cone, piece > 2});
+    ++piece;
+  }
+  return row;
+}
+
+InstrumentRow deck(GamesLucertolaPage::Instrument tag, Vec2 at, int track) {
+  return {tag, kDeck, at, fmt::format("games_lucer_loop_{}.mp3", track), Look::Turning, {}};
+}
+
 const std::vector<InstrumentRow>& instrumentTable() {
   using Page = GamesLucertolaPage;
   static const std::vector<InstrumentRow> table{
-      {Page::kLeftSpeaker,
-       "games_lucer_cassa_sx.png",
-       {248, 207},
-       "games_lucer_loop_1.mp3",
-       Look::Throbbing,
-       {{"games_lucer_cassa_sx_1.png", {90, 101}, false},
-        {"games_lucer_cassa_sx_2.png", {135, 205}, false},
-        {"games_lucer_cassa_sx_3.png", {90, 101}, true},
-        {"games_lucer_cassa_sx_4.png", {135, 205}, true}}},
-      {Page::kRightSpeaker,
-       "games_lucer_cassa_dx.png",
-       {1279, 207},
-       "games_lucer_loop_2.mp3",
-       Look::Throbbing,
-       {{"games_lucer_cassa_dx_1.png", {162, 101}, false},
-        {"games_lucer_cassa_dx_2.png", {117, 205}, false},
-        {"games_lucer_cassa_dx_3.png", {162, 101}, true},
-        {"games_lucer_cassa_dx_4.png", {117, 205}, true}}},
-      {Page::kFirstDeck, kDeck, {594, 122}, "games_lucer_loop_3.mp3", Look::Turning, {}},
-      {Page::kSecondDeck, kDeck, {931, 122}, "games_lucer_loop_4.mp3", Look::Turning, {}},
+      speaker(Page::kLeftSpeaker, "sx", {248, 207}, 1, {90, 101}, {135, 205}),
+      speaker(Page::kRightSpeaker, "dx", {1279, 207}, 2, {162, 101}, {117, 205}),
+      deck(Page::kFirstDeck, {594, 122}, 3),
+      deck(Page::kSecondDeck, {931, 122}, 4),
   };
   return table;
 }

@@ -15,8 +15,10 @@
 #include "menus/mainTasseloPageLayer_Fennimo.h"
 #include "pages/abc/Iniziale2Page.h"
 #include "pages/abc/Iniziale4Page.h"
-#include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/abc/Scrivi1Page.h"
+#include "pages/abc/Scrivi2Page.h"
 #include "pages/abc/Special4Page.h"
+#include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -41,9 +43,13 @@
 #include "pages/jungle/OrdinamentoDormiPage.h"
 #include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
+#include "pages/numbers/AssociationPiccionePage.h"
 #include "pages/numbers/ContaFocaPage.h"
+#include "pages/numbers/ContaGabbianoPage.h"
+#include "pages/numbers/GamesCivettaPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
 #include "pages/numbers/GamesLucertolaPage.h"
+#include "pages/numbers/GamesPipistrelloPage.h"
 #include "pages/numbers/ScriviCricetoPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
@@ -130,9 +136,13 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Numbers.
       PAGE(kContaFoca, ContaFocaPage),
+      PAGE(kContaGabbiano, ContaGabbianoPage),
+      PAGE(kGamesPipistrello, GamesPipistrelloPage),
       PAGE(kGamesCorvo, GamesCorvoPage),
       PAGE(kGamesLucertola, GamesLucertolaPage),
       PAGE(kScriviCriceto, ScriviCricetoPage),
+      PAGE(kAssociationPiccione, AssociationPiccionePage),
+      PAGE(kGamesCivetta, GamesCivettaPage),
 
       // Savanna.
 
@@ -143,6 +153,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale4, Iniziale4Page),
       PAGE(kSpecial4, Special4Page),
+      PAGE(kScrivi1, Scrivi1Page),
+      PAGE(kScrivi2, Scrivi2Page),
 
       // Puzzles.
       PAGE(kStickerPuzzle, AssociationPuzzleStickerPage),

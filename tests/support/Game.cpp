@@ -23,10 +23,22 @@ void switchAnalyticsOn() {
   PLOVA_AdvManager::sharedInstance().onHttpRequestConfigCompleted(&configuration);
 }
 
+/// Whether the sequence just drawn holds the current key, without moving on in it.
+bool sequenceHoldsKey(GameManager& manager) {
+  const int key = manager.getKey();
+  bool holds = false;
+  while (!holds && manager.getIdNextSequenceScene() != manager.getMainScene()) {
+    manager.gotoIdNextSequenceScene();
+    holds = manager.getKey() == key;
+  }
+  manager.setKey(key);
+  return holds;
+}
+
 /// What the letters menu does for the current key, with that game as the last of its sequence. The letter is
-/// `wanted`, or else one that has a word for the game.
+/// `wanted`, or else one that has a word for the game, or whose writing games it is.
 void chooseLetter(const std::string& wanted) {
-  constexpr int kLastGameOfALetter = 15;
+  constexpr int kLastWritingGame = 5, kLastGameOfALetter = 15, kDraws = 8;
   auto& manager = GameManager::sharedInstance();
   auto& dictionary = DizionarioObj::sharedInstance();
   store().set(keys::kSequenceScenesTestEnabled, 1);
@@ -37,10 +49,18 @@ void chooseLetter(const std::string& wanted) {
     if (wanted.empty() || letter.getLettera() == wanted) letters.push_back(&letter);
   }
   engine::shuffle(letters);
-  for (const LetteraObj* letter : letters) {
-    if (manager.getKey() > kLastGameOfALetter || manager.getParolaGioco3()) break;
-    manager.createSequenceScenes(letter);
-  }
+  const auto draw = [&] {
+    if (manager.getKey() > kLastGameOfALetter) return;
+    // A round letter has one of two second writing games, drawn anew with each sequence.
+    for (int round = 0; round < kDraws; ++round) {
+      for (const LetteraObj* letter : letters) {
+        manager.createSequenceScenes(letter);
+        if (manager.getParolaGioco3() || (manager.getKey() <= kLastWritingGame && sequenceHoldsKey(manager)))
+          return;
+      }
+    }
+  };
+  draw();
   manager.resetSequenceScene();
 }
 

@@ -74,7 +74,7 @@ std::string fileOfToken(const std::string& token, const LetteraObj* letter, cons
   if (token == "#lettera1") return letter ? letterVoice(letter->getLettera()) : "";
   if (token == "#lettera2") return letter ? letterVoice(letter->getLettera(), "_EUF") : "";
   if (token == "#nome") return letter ? voiceFile(asciiUpper(letter->getNomePimbo())) : "";
-  if (token == "#parola") return word ? voiceFile(asciiUpper(word->getKey())) : "";
+  if (token == "#parola") return word ? wordVoice(word->getKey()) : "";
   return voiceFile(token);
 }
 
@@ -83,6 +83,8 @@ std::string fileOfToken(const std::string& token, const LetteraObj* letter, cons
 std::string letterVoice(const std::string& letter, std::string_view form) {
   return voiceFile(fmt::format("LET_{}{}", asciiUpper(letter.substr(0, 1)), form));
 }
+
+std::string wordVoice(const std::string& key) { return voiceFile(asciiUpper(key)); }
 
 DizionarioObj& DizionarioObj::sharedInstance() { return immortal<DizionarioObj>(); }
 

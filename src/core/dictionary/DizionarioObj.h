@@ -61,5 +61,7 @@ class DizionarioObj {
 
 /// The file in which the voice says a letter: its name, or with `form` "_EUF" its cheer, "_FON" its sound.
 std::string letterVoice(const std::string& letter, std::string_view form = "");
+/// The file in which the voice says the word of this key.
+std::string wordVoice(const std::string& key);
 
 }  // namespace fennimo

@@ -25,17 +25,11 @@ bool Iniziale4Page::nextStep() {
     balloon->setScale(0);
     addToStep(balloon);
     const bool isRight = balloon->getIdObj() == getCurrentObjA()->getIdObj();
-    addLetterLabel(*balloon, isRight ? getLetter() : anotherLetter(), {0.5f, 0.4f}, 120);
+    addLetterLabel(*balloon, isRight ? getLetter() : anotherLetter(getLetter()), {0.5f, 0.4f}, 120);
     balloon->runAction(
         sequence(delay(0.8f + 0.15f * i++), call(playSoundPallino), elasticOut(scaleTo(1, 1), 0.5f)));
   }
   return true;
-}
-
-std::string Iniziale4Page::anotherLetter() const {
-  std::string letter = getLetter();
-  while (letter == getLetter()) letter = static_cast<char>('A' + randomBelow(26));
-  return letter;
 }
 
 void Iniziale4Page::playSoundPallino() { playSound(fmt::format("cunetta_up_{}.mp3", randomBelow(4))); }

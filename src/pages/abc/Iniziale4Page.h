@@ -16,7 +16,6 @@ class Iniziale4Page : public WithWordCard<BalloonFindPage> {
   void eventAssociationOk(AssociationObject* wanted, AssociationObject* tapped) override;
 
  private:
-  std::string anotherLetter() const;
   static void playSoundPallino();
 };
 

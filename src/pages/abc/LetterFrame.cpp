@@ -1,5 +1,8 @@
 #include "pages/abc/LetterFrame.h"
 
+#include <bit>
+#include <limits>
+
 #include "engine/base/Random.h"
 
 namespace fennimo {
@@ -30,6 +33,29 @@ std::string anotherLetter(const std::string& current) {
   std::string letter = current;
   while (letter == current) letter = static_cast<char>('A' + randomBelow(26));
   return letter;
+}
+
+PLOVA_LabelTTF* copyLetterLabel(const PLOVA_LabelTTF& label, Node& onto, float size) {
+  const auto copy = create<PLOVA_LabelTTF>(label.getString(), kLuckiestGuy, size, false);
+  copy->setColor(label.getColor());
+  copy->setPosition(label.getPosition());
+  return onto.addChild(copy);
+}
+
+std::vector<std::string> splitCharacters(std::string_view text) {
+  std::vector<std::string> characters;
+  for (std::size_t at = 0; at < text.size();) {
+    const int leadingOnes = std::countl_one(static_cast<unsigned char>(text[at]));
+    const std::size_t bytes = leadingOnes >= 2 && leadingOnes <= 4 ? leadingOnes : 1;
+    characters.emplace_back(text.substr(at, bytes));
+    at += bytes;
+  }
+  return characters;
+}
+
+ActionPtr bobbing(float height) {
+  const auto way = [](float dy) { return easeInOut(moveBy(1.2f, {0, dy}), 2); };
+  return repeat(sequence(way(height), way(-height)), std::numeric_limits<int>::max());
 }
 
 }  // namespace fennimo

@@ -6,22 +6,25 @@
 namespace fennimo {
 namespace {
 
-constexpr float kFlight = 0.1f;
+/// From the start of a throw to its burst.
+constexpr float kBurstAfter = 0.1f;
 
 }  // namespace
 
 void throwAt(Node& parent, const Throw& what, Vec2 from, Vec2 to) {
   Sprite* thrown = addSprite(parent, what.thrown, from, what.thrownZ);
   thrown->setColor(what.tint);
-  thrown->setScale(what.grows ? 0 : what.scale);
-  thrown->runAction(sequence(easeInOut(moveTo(kFlight, to), 0.4f), fadeOut(0.1f), removeSelf()));
-  if (what.grows) thrown->runAction(scaleTo(0.02f, what.scale));
+  const bool hidden = what.grows || what.delay > 0;
+  thrown->setScale(hidden ? 0 : what.scale);
+  thrown->runAction(
+      sequence(delay(what.delay), easeInOut(moveTo(what.flight, to), 0.4f), fadeOut(0.1f), removeSelf()));
+  if (hidden) thrown->runAction(sequence(delay(what.delay), scaleTo(what.grows ? 0.02f : 0, what.scale)));
 
   Sprite* burst = addSprite(parent, what.burst, to, what.burstZ, what.burstAnchor);
   burst->setColor(what.tint);
   burst->setScale(what.scale);
   burst->setOpacity(0);
-  burst->runAction(sequence(delay(kFlight), fadeIn(0.1f), fadeOut(0.2f), removeSelf()));
+  burst->runAction(sequence(delay(what.delay + kBurstAfter), fadeIn(0.1f), fadeOut(0.2f), removeSelf()));
 }
 
 void reloadInHand(Node& prop) {

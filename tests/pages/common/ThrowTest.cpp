@@ -58,6 +58,24 @@ TEST_F(Throwing, AShotGrowsFromNothingAndABurstMayStandOnItsFoot) {
   EXPECT_TRUE(game.waitUntil([&] { return find(toss.thrown)->getScale() == 0.5f; }, 0.05f));
 }
 
+TEST_F(Throwing, ALateJetStaysUnseenUntilItLeavesAndBurstsBeforeItLands) {
+  toss.delay = 1;
+  toss.flight = 0.2f;
+  throwAt(*page, toss, {100, 100}, {300, 200});
+  const RefPtr<Sprite> jet = find(toss.thrown);
+  Sprite* burst = find(toss.burst);
+  game.wait(0.95f);
+  EXPECT_EQ(jet->getScale(), 0);
+  EXPECT_EQ(jet->getPosition(), Vec2(100, 100));
+  EXPECT_EQ(burst->getOpacity(), 0);
+  game.wait(0.1f);
+  EXPECT_EQ(jet->getScale(), 0.5f);
+  game.wait(0.1f);
+  EXPECT_GT(burst->getOpacity(), 0);
+  EXPECT_NE(jet->getPosition(), Vec2(300, 200));
+  EXPECT_TRUE(game.waitUntil([&] { return jet->getPosition() == Vec2(300, 200); }, 0.1f));
+}
+
 TEST_F(Throwing, APropInHandIsBackSoonEvenAfterQuickThrows) {
   Sprite* prop = page->addChild(create<Sprite>(toss.thrown));
   reloadInHand(*prop);

@@ -55,6 +55,7 @@
 #include "pages/numbers/ContaGabbianoPage.h"
 #include "pages/numbers/ContaOrsoPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
+#include "pages/numbers/GamesLucertolaPage.h"
 #include "pages/numbers/GamesPipistrelloPage.h"
 #include "pages/numbers/ScriviCoccoPage.h"
 #include "pages/numbers/ScriviCricetoPage.h"
@@ -150,6 +151,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kGamesCorvo, GamesCorvoPage),
       PAGE(kContaOrso, ContaOrsoPage),
       PAGE(kAssociationBarbagianni, AssociationBarbagianniPage),
+      PAGE(kGamesLucertola, GamesLucertolaPage),
       PAGE(kScriviCriceto, ScriviCricetoPage),
       PAGE(kAssociationPiccione, AssociationPiccionePage),
       PAGE(kGamesCivetta, GamesCivettaPage),

@@ -84,12 +84,25 @@ EFFECTS = {
     "enterTrash": lambda: fx.rustle(0.15, 1500) * 0.6 + fx.thud(140),
 
     # Numbers
+    **numbered("Click{}", lambda pitch: fx.click(pitch).at_volume(0.7), (900, 1300)),  # a code button
+    "Click3": lambda: fx.click(1600) + fx.chime("C6 E6 G6", 0.06) * 0.6,  # the whole code is set
+    "cassaforteError": lambda: fx.knock(200) + fx.oops() * 0.7,  # the safe stays shut
+    "leak": lambda: (noise(4, 2400, 1.2) * 0.5 & fx.bubbles(4) * 0.3).seamless().at_volume(0.4),
     "Muletto": lambda: fx.motor(3, [90, 120, 125, 125], 25),  # forklift
     "Pinguino_Boing": lambda: fx.boing(280, 0.35),
+    "Shoot": lambda: fx.whoosh(0.25, (900, 3200)) & fx.pop(700) * 0.6,  # an object is shot away
+    "games_civetta_razzo": lambda: (fx.rumble(1.6) & fx.whoosh(1.8) * 0.8).at_volume(0.8),  # the rocket takes off
+    "games_civetta_razzo_short": lambda: (fx.rumble(0.6) & fx.whoosh(0.5) * 0.6).at_volume(0.7),
     "scrivi_randagio_aereo": lambda: fx.engine(2, 110, 18).seamless().at_volume(0.5),  # the cat's aeroplane
     **numbered("Pinguino_Cade_{}",
                lambda pitch: vocal("uiiu", [pitch, pitch * 1.2, pitch * 0.6], 0.5) + fx.thud(150),
                (620, 720, 820)),  # a penguin falls
+    # The seagull's skateboard: a trick, a ride too far, one too short, and a ride away.
+    "skateboard_ok1": lambda: fx.slide(500, 900, 0.3) + fx.chime("C6 E6 G6", 0.08),
+    "skateboard_ok2": lambda: fx.whoosh(0.4, (600, 2400)) + fx.chime("G5 C6 E6", 0.08),
+    "skateboard_over": lambda: fx.engine(0.7).at_volume(0.5) + fx.slide(900, 200, 0.5) + fx.thud(120),
+    **numbered("skateboard_less{}", lambda pitch: fx.slide(pitch, pitch / 2, 0.6) + fx.oops(), (600, 500)),
+    "skateboard_out": lambda: fx.rustle(1.0, 700).at_volume(0.5),
 }
 
 BATCHES = 4

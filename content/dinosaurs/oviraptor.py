@@ -3,15 +3,13 @@
 The valley is one picture cut into three panels. The game wraps them round without end, so the picture's
 right edge joins its left one: whatever stands near an edge is drawn once more beyond the other."""
 
-import math
-
+from kit.explore import add_explore, number_balloon
 from kit.palette import (BLUE, BROWN, CORAL, CREAM, EARTH, FOREST, LEAF, LILAC, LIME, ORANGE,
                          PEACH, PINK, PURPLE, SAND, SHADOW, SKY, STONE, STRAW, TEAL, WATER, WHITE, YELLOW)
 from kit.picture import BOTTOM, Gradient, Picture, drawing
 from kit.recipe import recipe
-from kit.scenery import land, plants, sky
-from kit.shapes import below, blob, circle, curve, ellipse, polygon, rect
-from kit.xml import document, fields, tag
+from kit.scenery import land, plants, sky, strip
+from kit.shapes import below, blob, circle, ellipse, rect
 
 PANEL_WIDTH, HEIGHT = 1536, 1024
 WIDTH = 3 * PANEL_WIDTH
@@ -24,25 +22,14 @@ EGG_COLOURS = [CREAM, SKY, PINK, ORANGE, LILAC, TEAL, CORAL, BLUE.light(0.35), Y
 
 # Nine eggs at most; five different numbers asked for, three of them with a second nest.
 GAME = dict(numeri_from=1, numeri_to=9, numeri_gruppi=5, tot_gruppi=8, tot_step=5)
-# Every step can be asked for, and every number drawn has a nest.
-assert GAME["numeri_to"] - GAME["numeri_from"] + 1 >= GAME["numeri_gruppi"] >= GAME["tot_step"]
-assert GAME["tot_gruppi"] >= GAME["numeri_gruppi"] and GAME["numeri_from"] >= 1
 
 
 def wrapped(x):
-    """The places that show a thing at `x` wherever it crosses the joined edges."""
-    return x - WIDTH, x, x + WIDTH
+    return strip.wrapped(x, WIDTH)
 
 
 def periodic_edge(y, height, bumps, random):
-    """A rolling line across the valley whose two ends meet."""
-    phases = [random.uniform(0, 2 * math.pi) for _ in range(3)]
-    points = []
-    for i in range(-8, 8 * bumps + 9):
-        x = i * WIDTH / (8 * bumps)
-        rise = sum(math.sin(2 * math.pi * x * k * bumps / WIDTH + phase) / k for k, phase in enumerate(phases, 1))
-        points.append((x, y + height * rise / 1.8))
-    return curve(*points)
+    return strip.periodic_edge(y, height, bumps, random, WIDTH)
 
 
 def valley(random):
@@ -102,26 +89,10 @@ def egg(p, colour):
         p.fill(ellipse(-13, 74, 6, 12), WHITE.alpha(0.55))
 
 
-def speech_balloon():
-    """A round balloon with its tail to the bottom left, towards the mascot; the number goes at 0.62 of
-    its height, in the middle."""
-    width, height = 150, 170
-    middle = (width / 2, 0.62 * height)
-    shape = circle(*middle, 64) + polygon((40, 70), (6, 6), (74, 50), corner=6)
-    return Picture(width, height).fill(shape, WHITE, LILAC.dark(0.25), 5)
-
-
 @recipe
 def page(pack):
     scene = valley(pack.random)
-    for index, name in enumerate(PANELS):
-        pack[name] = scene.cropped(index * PANEL_WIDTH, 0, (index + 1) * PANEL_WIDTH, HEIGHT)
-    pack[BALLOON] = speech_balloon()
     for number, colour in enumerate(EGG_COLOURS, 1):
         pack[f"Numeri_oviraptor_singolo{number:02}.png"] = egg(EGG_HEIGHT, colour)
-    pack["EsploraData_Dinosaurs.xml"] = document(
-        tag("data", fields(brum_skel="skin_ROMBO_Dinosaurs.skel", brum_atlas="skin_ROMBO_Dinosaurs.atlas",
-                           brum_skin="oviraptor", bg_sfondo1=PANELS[0], bg_sfondo2=PANELS[1],
-                           bg_sfondo3=PANELS[2], img_balloon=BALLOON, scale_bg=100, scale_brum=0.28, **GAME)),
-        tag("objects"),
-        tag("positions"))
+    add_explore(pack, "Dinosaurs", scene, PANELS, (BALLOON, number_balloon()), "skin_ROMBO_Dinosaurs", "oviraptor",
+                GAME)

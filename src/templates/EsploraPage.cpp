@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/effects/IdleExpressions.h"
 #include "engine/scene/Director.h"
 
 namespace fennimo {
@@ -23,22 +24,8 @@ constexpr int kBalloonScaleTag = 6122;
 constexpr int kGlideTag = 6123;
 constexpr std::string_view kBreath = "idle_breath";
 
-/// One of the mascot's idle reactions, and the voices that go with it.
-struct Reaction {
-  std::string_view animation;
-  std::string_view voice;
-  std::vector<int> takes;  ///< Numbered voices, one of which plays; none for a voice of its own.
-};
-const Reaction kReactions[] = {
-    {"smile_1", "sound_pimbo_happy_", {1, 3, 7, 8}}, {"wink", "sound_pimbo_happy_", {1, 5, 7, 8}},
-    {"bye", "sound_pimbo_cheers_", {2, 3, 6}},       {"happy_2", "sound_pimbo_happy_", {7, 8}},
-    {"raspberry", "sound_pimbo_raspberry", {}},      {"doubtful", "sound_pimbo_doubtful", {}},
-};
-
-std::string voiceOf(const Reaction& reaction) {
-  if (reaction.takes.empty()) return fmt::format("{}.mp3", reaction.voice);
-  return fmt::format("{}{}.mp3", reaction.voice, randomOf(reaction.takes));
-}
+/// The explore mascot pulls all but the last of the idle expressions.
+constexpr int kIdleChoices = kIdleExpressions - 1;
 
 /// Bobs `node` up and down by `height` for ever.
 ActionPtr bob(float height) {
@@ -160,9 +147,7 @@ void EsploraPage::react(std::string_view animation) {
 void EsploraPage::startRandomAnimation() {
   runAfter(4 + 2 * randomBelow(10000) / 9999.f, [this] { startRandomAnimation(); });
   if (fingerDown_ || !isMascotFree()) return;
-  const Reaction& reaction = randomOf(kReactions);
-  react(reaction.animation);
-  playSound(voiceOf(reaction));
+  playIdleExpression(*mascot_->getSkeleton(), kIdleChoices);
 }
 
 // The groups.
@@ -172,6 +157,18 @@ EsploraGroup* EsploraPage::addGroup(const RefPtr<EsploraGroup>& group) {
   group->setScale(getPanelScale());
   esploraGroups_.push_back(group);
   return group;
+}
+
+void EsploraPage::addNumberedGroups(const std::function<RefPtr<EsploraGroup>(int number)>& make) {
+  if (!numberPool_.empty()) {
+    for (int i = 0; i < config_.tot_gruppi; ++i) {
+      const int number = numberPool_[i % numberPool_.size()];
+      if (const auto group = make(number)) addGroup(group)->setTag(number);
+    }
+  }
+  setRandomPositions();
+  addGroupsToParent();
+  for (const auto& group : esploraGroups_) group->startAnimations();
 }
 
 void EsploraPage::setRandomPositions() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "PLOVA/controls/PLOVA_LabelTTF.h"
@@ -32,7 +33,8 @@ class EsploraGroup : public Node {
 ///
 /// A page's `init` runs the template's, then `playTheme`, then makes its groups with `addGroup`, places them
 /// (`setRandomPositions`, or at `getEsploraPositions` in the strip's space), calls `addGroupsToParent` and
-/// each group's `startAnimations`, then `addCelebration` and the first `nextStep`.
+/// each group's `startAnimations` (`addNumberedGroups` does all of that for groups scattered at random),
+/// then `addCelebration` and the first `nextStep`.
 class EsploraPage : public ActivityPage {
  public:
   bool init() override;
@@ -79,6 +81,9 @@ class EsploraPage : public ActivityPage {
 
   /// Tags `group` with the next number of the pool, scales it like the panels and keeps it.
   EsploraGroup* addGroup(const RefPtr<EsploraGroup>& group);
+  /// Makes the data's count of groups with `make`, which carry the drawn numbers in turn (so a number may
+  /// have more than one group), scatters them over the landscape and starts their animations.
+  void addNumberedGroups(const std::function<RefPtr<EsploraGroup>(int number)>& make);
   /// Scatters every group over the strip, keeping them apart as far as room allows.
   void setRandomPositions();
   /// Whether `group` keeps its distance from the groups placed before it.

@@ -25,14 +25,14 @@ class BuildTest(unittest.TestCase):
         self.write(f"{name}.py", f"from kit.recipe import recipe\n{imports}\n"
                                  f"@recipe\ndef make(pack):\n    {note}\n    {body}\n")
 
-    def build(self, *options, out="pack", cache="cache", fails=False):
+    def build(self, *options, out="pack", cache="cache", fails=False, environment=os.environ):
         """Gives the recipes that ran, and keeps what the build complained of in `errors`."""
         (self.folder / "log").write_text("")
         run = subprocess.run([sys.executable, BUILD, "--recipes", self.folder / "recipes", "--out",
                               self.folder / out,
                               *options], capture_output=True, text=True,
-                             env=os.environ | {"FENNIMO_CONTENT_CACHE": str(self.folder / cache),
-                                               "FENNIMO_CONTENT_JOBS": "2"})
+                             env=environment | {"FENNIMO_CONTENT_CACHE": str(self.folder / cache),
+                                                "FENNIMO_CONTENT_JOBS": "2"})
         self.errors = run.stderr
         self.assertEqual(run.returncode, int(fails), run.stderr)
         return sorted((self.folder / "log").read_text().split())
@@ -46,8 +46,15 @@ class BuildTest(unittest.TestCase):
                     "from kit.scenery import backdrop, places")
         self.recipe("noise", "pack['c.mp3'] = splash(); pack['d.mp3'] = say('sette', 'it')",
                     "from kit.sound.effects import splash\nfrom kit.sound.voice import say")
-        self.build()
-        self.assertEqual(self.build(out="again", cache="another"), ["chance", "noise", "scene"])
+        # The first build runs as on a new machine, for a user whose home no program has written to yet and
+        # who has no desktop session: tools that keep state there behave otherwise on their first run.
+        newcomer = {name: value for name, value in os.environ.items() if not name.startswith("XDG_")}
+        newcomer |= {"HOME": str(self.folder / "home"), "TMPDIR": str(self.folder / "temporary")}
+        for folder in ("home", "temporary"):
+            (self.folder / folder).mkdir()
+        self.build(environment=newcomer)
+        self.assertEqual(self.build(out="again", cache="another", environment=newcomer),
+                         ["chance", "noise", "scene"])
         self.assertEqual(sorted(self.files()), ["a.txt", "b.jpg", "b_dx.jpg", "b_sx.jpg", "c.mp3", "d.mp3"])
         first, second = self.files(), self.files("again")
         self.assertEqual([name for name in first if first[name] != second.get(name)], [])

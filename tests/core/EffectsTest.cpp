@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/Layout.h"
 #include "core/effects/Earthquake.h"
 #include "core/effects/FeedEffect.h"
 #include "core/effects/FollowBone.h"
+#include "core/effects/IdleExpressions.h"
 #include "core/effects/Mascots.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
@@ -87,6 +90,28 @@ TEST_F(Effects, AnEarthquakeLeavesThePageAsItWas) {
   stage.wait(1.5f);
   EXPECT_EQ(page->getScale(), 1);
   EXPECT_EQ(page->getPosition(), Vec2(0, 0));
+}
+
+TEST_F(Effects, AnIdleExpressionPlaysOnceWithItsVoiceAndOnlyTheFullSetHasTheSecondDoubt) {
+  skeleton::AnimationNode& skeleton = *mascot->getSkeleton();
+  const auto expressionsOf = [&](int choices) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+      playIdleExpression(skeleton, choices);
+      seen.insert(std::string(skeleton.currentAnimation(BruminoObject::kBodyTrack)));
+    }
+    return seen;
+  };
+  EXPECT_EQ(expressionsOf(kIdleExpressions - 1).count("doubtful_2"), 0u);
+  EXPECT_EQ(expressionsOf(kIdleExpressions).size(), 7u);
+  EXPECT_EQ(sounds.played().size(), 400u);
+
+  sounds.clear();
+  playIdleExpression(skeleton, 1);
+  EXPECT_EQ(skeleton.currentAnimation(BruminoObject::kBodyTrack), "smile_1");
+  EXPECT_EQ(sounds.count("sound_pimbo_happy_"), 1);
+  stage.wait(skeleton.durationOf("smile_1") + 0.1f);
+  EXPECT_EQ(skeleton.currentAnimation(BruminoObject::kBodyTrack), "idle_breath");
 }
 
 }  // namespace

@@ -40,17 +40,20 @@ EsploraGroup* wantedGroup(const EsploraPage& page) {
 void catchWantedGroup(Game& game, EsploraPage& page) {
   const EsploraGroup* group = wantedGroup(page);
   if (page.hasGameEnded() || !page.isStepOpen() || page.isFingerDown() || !group) return;
+  tapGroup(game, page, *group);
+}
 
+bool tapGroup(Game& game, EsploraPage& page, const EsploraGroup& group) {
   const Size window = page.getScreenSize();
   const Rect inside{{kMargin, kMargin}, {window.width - 2 * kMargin, window.height - 2 * kMargin}};
-  const Rect reach = page.catchRect(*group);
+  const Rect reach = page.catchRect(group);
   const Rect box = Rect::around(page.convertToWorldSpace(reach.middle()), reach.size);
   const Rect shown = overlap(box, inside);
   const Vec2 target = shown.middle();
   if (shown.size.width > 2 * kMargin && shown.size.height > 2 * kMargin && !onAButton(page, target)) {
     game.press(target);
     game.release();
-    return;
+    return true;
   }
   // The landscape runs against the finger, so a finger on the group's side brings it nearer.
   const Vec2 middle = page.convertToWorldSpace(page.getscreenMiddle());
@@ -59,6 +62,7 @@ void catchWantedGroup(Game& game, EsploraPage& page) {
   game.press(middle + (towards - middle) * 0.6f);
   game.step(kSearchFrames);
   game.release();
+  return false;
 }
 
 }  // namespace fennimo

@@ -2,10 +2,13 @@
 
 import re
 import subprocess
+import sys
 from html import escape
+from pathlib import Path
 
 import numpy as np
 
+from kit.sound import speech
 from kit.sound.synth import Sound
 
 _VOICES = {"en": "en-us", "fr": "fr-fr", "it": "it", "de": "de", "es": "es", "pt": "pt-br", "ru": "ru",
@@ -14,8 +17,7 @@ LANGUAGES = tuple(_VOICES)
 
 # (words a minute, pitch from 0 to 99)
 _MOODS = {"calm": (135, 58), "excited": (150, 82), "slow": (100, 58)}
-_RATE = 22050
-_HEADER = 44
+_RATE = speech.RATE
 _SILENCE = 65
 _LONG_PAUSE = 1.2 * _RATE
 
@@ -34,11 +36,10 @@ def say_each(texts, language, mood="calm", pitch=None):
         raise ValueError(f"write '{kanji[0]}' in kana: the synthesiser cannot read kanji")
     speed, usual_pitch = _MOODS[mood]
     script = ' \n\n<break time="2s"/> '.join(escape(text, quote=False) for text in texts)
-    wave = subprocess.run(["espeak-ng", "--stdin", "--stdout", "-m", "-z", "-b", "1", "-a", "70",
-                           "-v", f"{_VOICES[language]}+f3", "-s", str(speed),
-                           "-p", str(usual_pitch if pitch is None else pitch)],
-                          input=f"{script} \n".encode(), stdout=subprocess.PIPE, check=True).stdout
-    samples = np.frombuffer(wave[_HEADER:], "<i2")
+    recording = subprocess.run([sys.executable, "-I", "-S", Path(speech.__file__), f"{_VOICES[language]}+f3",
+                                str(speed), str(usual_pitch if pitch is None else pitch)],
+                               input=f"{script} \n".encode(), stdout=subprocess.PIPE, check=True).stdout
+    samples = np.frombuffer(recording, "=i2")
     heard = np.flatnonzero(np.abs(samples) > _SILENCE)
     runs = np.split(heard, np.flatnonzero(np.diff(heard) > _LONG_PAUSE) + 1) if heard.size else []
     if len(runs) != len(texts):

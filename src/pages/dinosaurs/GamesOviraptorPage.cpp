@@ -8,16 +8,7 @@ namespace fennimo {
 bool GamesOviraptorPage::init() {
   if (!EsploraPage::init()) return false;
   playTheme("maintheme_3.mp3");
-  // The nests carry the drawn numbers in turn, so a number may have more than one nest.
-  const std::vector<int>& numbers = getNumberPool();
-  if (!numbers.empty()) {
-    for (int i = 0; i < config_.tot_gruppi; ++i) {
-      if (const auto nest = create<OviraptorEggGroup>(numbers[i % numbers.size()])) addGroup(nest);
-    }
-  }
-  setRandomPositions();
-  addGroupsToParent();
-  for (const auto& group : esploraGroups_) group->startAnimations();
+  addNumberedGroups([](int number) { return RefPtr<EsploraGroup>(create<OviraptorEggGroup>(number)); });
   addCelebration({.pictures = balloonSet("uova", 6),
                   .modality = BalloonsModality::Falling,
                   .balloonScale = 0.26f,

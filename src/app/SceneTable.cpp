@@ -19,6 +19,7 @@
 #include "pages/abc/Scrivi2Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/dinosaurs/TrovaTrexPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -163,6 +164,7 @@ std::span<const GameManager::Page> sceneTable() {
       // Savanna.
 
       // Dinosaurs.
+      PAGE(kTrovaTrex, TrovaTrexPage),
       PAGE(kGamesOviraptor, GamesOviraptorPage),
 
       // Letters.

@@ -32,7 +32,7 @@ void BalloonFindPage::eventAssociationOk(AssociationObject* wanted, AssociationO
   playSound("coin.mp3");
   wanted->runAction(sequence(delay(1), fadeOut(1)));
   speechBalloon_->runAction(sequence(delay(2), backIn(scaleTo(1, 0))));
-  runAfter(4, [this] { nextStep(); });
+  runAfter(nextRoundAfter_, [this] { nextStep(); });
 }
 
 void BalloonFindPage::eventAssociationUncorrected(AssociationObject*, AssociationObject*) {

@@ -78,6 +78,7 @@
 #include "pages/restaurant/LabirintoFormaRestaurantPage.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
+#include "pages/savanna/LogicaFacoceroPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {
@@ -162,6 +163,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kAssociationRatto, AssociationRattoPage),
 
       // Savanna.
+      PAGE(kLogicaFacocero, LogicaFacoceroPage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),

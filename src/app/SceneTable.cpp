@@ -19,6 +19,7 @@
 #include "pages/abc/Scrivi2Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/dinosaurs/TrovaAllodesmusPage.h"
 #include "pages/dinosaurs/TrovaTrexPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
@@ -167,6 +168,7 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),
+      PAGE(kTrovaAllodesmus, TrovaAllodesmusPage),
       PAGE(kGamesOviraptor, GamesOviraptorPage),
 
       // Letters.

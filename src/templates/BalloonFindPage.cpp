@@ -2,8 +2,8 @@
 
 namespace fennimo {
 
-Sprite* BalloonFindPage::addSpeechBalloon(const std::string& file, Vec2 tip) {
-  speechBalloon_ = addProp(file, sfondoSize().at(tip), 0, {0.5f, 0});
+Sprite* BalloonFindPage::addSpeechBalloon(const std::string& file, Vec2 tip, int z) {
+  speechBalloon_ = addProp(file, sfondoSize().at(tip), z, {0.5f, 0});
   speechBalloon_->setScale(0);
   return speechBalloon_;
 }

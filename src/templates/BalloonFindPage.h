@@ -21,7 +21,7 @@ class BalloonFindPage : public WithMascot<TrovaBasePage> {
   void eventAssociationUncorrected(AssociationObject* wanted, AssociationObject* tapped) override;
 
   /// `tip` is where the middle of its lower edge lies, in fractions of the background.
-  Sprite* addSpeechBalloon(const std::string& file, Vec2 tip = {0.24f, 0.41f});
+  Sprite* addSpeechBalloon(const std::string& file, Vec2 tip = {0.24f, 0.41f}, int z = 0);
   /// Adds `node` to the background until the next round starts.
   void addToStep(Node* node, int z = 0);
 

@@ -1,5 +1,6 @@
 #include "pages/abc/Scrivi3Page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "PLOVA/host/PLOVA_AudioEngine.h"
@@ -112,7 +113,7 @@ void Scrivi3Page::sendThiefAlong(float seconds) {
 }
 
 void Scrivi3Page::bringCarOut(float seconds) {
-  const float wait = seconds - 0.5f;
+  const float wait = std::max(0.f, seconds - 0.5f);
   car_->runAction(sequence(delay(wait), easeOut(moveTo(1, carHome_), 1)));
   car_->runAction(sequence(delay(wait), easeOut(scaleTo(1, getSfondo()->getScale()), 1)));
 }

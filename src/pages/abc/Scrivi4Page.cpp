@@ -26,10 +26,11 @@ bool Scrivi4Page::init() {
   if (!openLetterFrame("maintheme_4.mp3")) return false;
   setShowArrowAnyPoint(true);
   mascot_ = addLetterMascotOnPage({.scale = 0.12f, .at = kMascotAt, .mirrored = true, .z = kZ});
-  animal_ = addSprite(*this, animalPicture(1, false), {}, kZ, kBottom);
+  animal_ = addSprite(*this, animalPicture(1, false), toScreen(onSfondo(kBranch.x, kBranch.y)), kZ, kBottom);
   animal_->setScale(getSfondo()->getScale());
-  falling_ = addSprite(*animal_, animalPicture(1, true), {}, 0, kBottom);
-  putAnimalInTree();
+  falling_ =
+      addSprite(*animal_, animalPicture(1, true), {animal_->getContentSize().width / 2, 0}, 0, kBottom);
+  falling_->setOpacity(0);
   addTracingCelebration(BalloonsModality::Crossing);
   setTrattImagePosition(toScreen(onSfondo(0.5f, 0.45f)));
   setLineScale(120);

@@ -8,13 +8,16 @@ from kit.recipe import recipe
 from kit.scenery import land, plants, sky
 from kit.scenery.backdrop import Backdrop
 from kit.shapes import circle, curve, polygon, rect, star
-from letters.scrivi_lettera import HEIGHT, WIDTH
+from letters.scrivi_lettera import HEIGHT
 
 BACKGROUND = "Scrivi_3_bg.jpg"
-# The game puts the garage at (440, 770) and the refuge at (1760, 154), centred; the car waits at (550, 687)
-# and the road ends at (1276, 165), beside the refuge.
+# Narrower than the other letters pages', so that a 4:3 screen still shows the garage, and not so narrow that
+# an extra-wide one loses the car at the refuge's door.
+WIDTH = 2000
+# The game puts the garage at (400, 770) and the refuge at (1600, 154), centred; the car waits at (500, 687)
+# and the road ends at (1160, 165), beside the refuge.
 GARAGE = (460, 360)
-REFUGE = (760, 440)
+REFUGE = (680, 440)
 HORIZON = 620
 
 
@@ -26,8 +29,9 @@ def town():
     land.town(b, HORIZON - 10, 250)
     land.ground(b, HORIZON)
     # The garage's street, and the road down from it to the hiding place.
-    b.fill(rect(b.left, HORIZON - 60, 900, HORIZON - 4), STONE.light(0.3))
-    road = curve((640, HORIZON - 30), (760, 420), (860, 250), (1080, 160), (1400, 130), (b.right, 120))
+    b.fill(rect(b.left, HORIZON - 60, 0.4 * WIDTH, HORIZON - 4), STONE.light(0.3))
+    road = curve((0.29 * WIDTH, HORIZON - 30), (0.34 * WIDTH, 420), (0.39 * WIDTH, 250), (0.49 * WIDTH, 160),
+                 (0.64 * WIDTH, 130), (b.right, 120))
     b.stroke(road, GREY.dark(0.25).light(0.45), 130).stroke(road, GREY.dark(0.25), 106)
     b.stroke(road, WHITE, 12, (60, 60))
     plants.flowers(b, 10, 0.3 * HORIZON, 60)
@@ -56,11 +60,11 @@ def refuge(front):
     width, height = REFUGE
     picture = Picture(width, height)
     if front:
-        for x, size in ((300, 170), (420, 200), (540, 190), (660, 170)):
+        for x, size in ((260, 170), (370, 200), (480, 190), (590, 170)):
             picture.put(plants.bush(size), x, 0, BOTTOM)
         return picture
-    picture.put(art("rock", 260), 200, 40, BOTTOM)
-    return picture.put(art("hut", 380), 470, 40, BOTTOM)
+    picture.put(art("rock", 230), 190, 40, BOTTOM)
+    return picture.put(art("hut", 380), 430, 40, BOTTOM)
 
 
 def thief():

@@ -14,8 +14,8 @@ class Scrivi3Page : public LetterTracingPage<LineeSplineBasePage> {
  public:
   /// The road that the thief and the car take over `paths`, the round's chains, ending at `door`. A path
   /// whose next one starts within a tenth of `screenHeight` of its own start is left out, as the same
-  /// stroke written again. A jump of more than a fifth of the height is filled with points a straight line
-  /// that are spaced as the road's last two are; a road of one point, or whose last two are one, has no
+  /// stroke written again. A jump of more than a fifth of the height is filled with points on a straight
+  /// line, spaced as the road's last two are; a road of one point, or whose last two are one, has no
   /// spacing and so no filling.
   static std::vector<Vec2> planRoute(const std::vector<Chain>& paths, Vec2 door, float screenHeight);
 

@@ -17,6 +17,8 @@
 #include "pages/abc/Iniziale4Page.h"
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
+#include "pages/abc/Scrivi3Page.h"
+#include "pages/abc/Scrivi4Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
@@ -171,6 +173,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kSpecial4, Special4Page),
       PAGE(kScrivi1, Scrivi1Page),
       PAGE(kScrivi2, Scrivi2Page),
+      PAGE(kScrivi3, Scrivi3Page),
+      PAGE(kScrivi4, Scrivi4Page),
 
       // Puzzles.
       PAGE(kStickerPuzzle, AssociationPuzzleStickerPage),

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "core/GameManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "pages/abc/Iniziale1Page.h"
+#include "players/Playthrough.h"
 #include "players/TracingPlayer.h"
 
 namespace fennimo {
@@ -23,14 +25,37 @@ TEST(DotToDot, FindsTheWordsPictureWhateverItsCaseAndSkipsShortNames) {
   for (const auto& [key, id] : cases) EXPECT_EQ(Iniziale1Page::percorsoOfWord(paths, key), id) << key;
 }
 
+std::string pictureOf(const std::string& key) {
+  std::string picture = "obj_" + key + ".png";
+  std::ranges::transform(picture, picture.begin(), [](unsigned char c) { return std::tolower(c); });
+  return picture;
+}
+
+TEST(DotToDot, DrawsTheAnimalOfEveryLetterThatHasOne) {
+  Game game;
+  int drawn = 0;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    game.letter = letter;
+    game.enter("ABC", 6);
+    const ParolaObj* word = GameManager::sharedInstance().getParolaGioco3();
+    if (!word) continue;
+    ASSERT_TRUE(game.waitForInput());
+    const auto* page = game.page<Iniziale1Page>();
+    ASSERT_NE(page, nullptr) << letter;
+    EXPECT_EQ(page->getSprPremio()->getFileName(), pictureOf(word->getKey())) << letter;
+    EXPECT_EQ(playThrough(game, {"ABC", 6, scenes::kIniziale1}), "") << letter;
+    ++drawn;
+  }
+  EXPECT_GE(drawn, 20);
+  EXPECT_THAT(takeBadAssets(), IsEmpty());
+}
+
 TEST(DotToDot, DrawsTheWordsPictureWithTheLetterOnEachDot) {
   Game game;
   game.letter = "L";
   auto& page = game.open<Iniziale1Page>("ABC", 6);
-  const std::string& word = GameManager::sharedInstance().getParolaGioco3()->getKey();
-  std::string picture = "obj_" + word + ".png";
-  std::ranges::transform(picture, picture.begin(), [](unsigned char c) { return std::tolower(c); });
-  EXPECT_EQ(page.getSprPremio()->getFileName(), picture);
+  EXPECT_EQ(page.getSprPremio()->getFileName(),
+            pictureOf(GameManager::sharedInstance().getParolaGioco3()->getKey()));
 
   // The outline closes near its first dot, which it does not draw again.
   ASSERT_EQ(page.getTratti().size(), 1u);

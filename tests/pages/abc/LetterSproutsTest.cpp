@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "pages/abc/Scrivi5Page.h"
+#include "players/Playthrough.h"
 #include "players/TracingPlayer.h"
 
 namespace fennimo {
@@ -23,6 +25,19 @@ class Sprouts : public Test {
 
   Game game;
 };
+
+TEST_F(Sprouts, GrowOnEveryStraightLetter) {
+  for (const char letter : std::string_view("AEFHIKLMNTVWXYZ")) {
+    game.letter = letter;
+    game.enter("ABC", 5);
+    ASSERT_TRUE(game.waitForInput());
+    const auto* page = game.page<Scrivi5Page>();
+    ASSERT_NE(page, nullptr) << letter;
+    EXPECT_EQ(page->getIdCurrentPercorso(), letter - 'A' + 1) << letter;
+    EXPECT_EQ(playThrough(game, {"ABC", 5, scenes::kScrivi5}), "") << letter;
+  }
+  EXPECT_THAT(takeBadAssets(), IsEmpty());
+}
 
 TEST_F(Sprouts, PutsOneLeafOnEachPointAndSaysTheLetterAtEach) {
   auto& page = game.open<Scrivi5Page>("ABC", 5);

@@ -84,8 +84,15 @@ EFFECTS = {
     "enterTrash": lambda: fx.rustle(0.15, 1500) * 0.6 + fx.thud(140),
 
     # Numbers
+    **numbered("Click{}", lambda pitch: fx.click(pitch).at_volume(0.7), (900, 1300)),  # a code button
+    "Click3": lambda: fx.click(1600) + fx.chime("C6 E6 G6", 0.06) * 0.6,  # the whole code is set
+    "cassaforteError": lambda: fx.knock(200) + fx.oops() * 0.7,  # the safe stays shut
+    "leak": lambda: (noise(4, 2400, 1.2) * 0.5 & fx.bubbles(4) * 0.3).seamless().at_volume(0.4),
     "Muletto": lambda: fx.motor(3, [90, 120, 125, 125], 25),  # forklift
     "Pinguino_Boing": lambda: fx.boing(280, 0.35),
+    "Shoot": lambda: fx.whoosh(0.25, (900, 3200)) & fx.pop(700) * 0.6,  # an object is shot away
+    "games_civetta_razzo": lambda: (fx.rumble(1.6) & fx.whoosh(1.8) * 0.8).at_volume(0.8),  # the rocket takes off
+    "games_civetta_razzo_short": lambda: (fx.rumble(0.6) & fx.whoosh(0.5) * 0.6).at_volume(0.7),
     **numbered("Pinguino_Cade_{}",
                lambda pitch: vocal("uiiu", [pitch, pitch * 1.2, pitch * 0.6], 0.5) + fx.thud(150),
                (620, 720, 820)),  # a penguin falls

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/data/modelPackConfigAssociation.h"
+#include "core/data/modelPackConfigCivettaPositions.h"
 #include "core/data/modelPackConfigCoccodrilli.h"
 #include "core/data/modelPackConfigCounter.h"
 #include "core/data/modelPackConfigEsplora.h"
@@ -132,6 +133,21 @@ TEST_F(DataModels, CrocodilesOfOnePathTakeThePlaceOfThoseBefore) {
   EXPECT_THAT(crocodiles.coccodrilli, ElementsAre(FieldsAre("e.png", false, 5, 6)));
   crocodiles.loadConfiguration(4);
   EXPECT_THAT(crocodiles.coccodrilli, IsEmpty());
+}
+
+TEST_F(DataModels, TheOwlsSkyIsTakenByPlaceAndItsIdsOnlyTieItTogether) {
+  writeFile("civettaData.xml", R"(<data>
+    <variante id="4"><step id="2"><position posX="10.7" posY="20"/><position/></step><step id="1"/></variante>
+    <variante id="2"><step id="2"><position posX="5" posY="6"/></step></variante></data>)");
+  modelPackConfigCivettaPositions sky;
+  sky.loadConfiguration();
+  ASSERT_THAT(sky.varianti, SizeIs(2));
+  EXPECT_EQ(sky.varianti[0].id, 4);
+  EXPECT_THAT(sky.positionsOf(0, 0), ElementsAre(Vec2(10, 20), Vec2(0, 0)));
+  EXPECT_THAT(sky.positionsOf(0, 1), IsEmpty());
+  EXPECT_THAT(sky.positionsOf(1, 0), ElementsAre(Vec2(5, 6)));
+  for (auto [variant, step] : {std::pair{2, 0}, {-1, 0}, {1, 1}, {0, -1}})
+    EXPECT_THAT(sky.positionsOf(variant, step), IsEmpty()) << variant << " " << step;
 }
 
 TEST_F(DataModels, ExploreReadsItsListsBesideTheSettings) {

@@ -11,8 +11,12 @@ Sprite* NumbersPage::addScenery(const std::string& file, Vec2 position, int z, V
 }
 
 int NumbersPage::drawTarget(int lowest, int highest) const {
-  const int from = std::clamp(getCounterFrom(), lowest, highest);
-  const int to = std::clamp(getCounterTo(), from, highest);
+  return drawTarget({.counterFrom = getCounterFrom(), .counterTo = getCounterTo()}, lowest, highest);
+}
+
+int NumbersPage::drawTarget(const configCounterStep& step, int lowest, int highest) {
+  const int from = std::clamp(step.counterFrom, lowest, highest);
+  const int to = std::clamp(step.counterTo, from, highest);
   return from + randomBelow(to - from + 1);
 }
 

@@ -16,6 +16,8 @@ class NumbersPage : public WithMascot<CounterPage> {
   /// A random number of the round's range, held to what the page can show. A range whose end is below its
   /// start means its start.
   int drawTarget(int lowest, int highest) const;
+  /// The same for a round of the key's data that need not be the current one.
+  static int drawTarget(const configCounterStep& step, int lowest, int highest);
 };
 
 }  // namespace fennimo

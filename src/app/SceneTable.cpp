@@ -13,12 +13,14 @@
 #include "menus/mainRestaurantPageLayer.h"
 #include "menus/mainSavanaPageLayer.h"
 #include "menus/mainTasseloPageLayer_Fennimo.h"
+#include "pages/abc/Iniziale1Page.h"
 #include "pages/abc/Iniziale2Page.h"
 #include "pages/abc/Iniziale4Page.h"
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
 #include "pages/abc/Scrivi3Page.h"
 #include "pages/abc/Scrivi4Page.h"
+#include "pages/abc/Scrivi5Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
@@ -168,6 +170,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kGamesOviraptor, GamesOviraptorPage),
 
       // Letters.
+      PAGE(kIniziale1, Iniziale1Page),
       PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale4, Iniziale4Page),
       PAGE(kSpecial4, Special4Page),
@@ -175,6 +178,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kScrivi2, Scrivi2Page),
       PAGE(kScrivi3, Scrivi3Page),
       PAGE(kScrivi4, Scrivi4Page),
+      PAGE(kScrivi5, Scrivi5Page),
 
       // Puzzles.
       PAGE(kStickerPuzzle, AssociationPuzzleStickerPage),

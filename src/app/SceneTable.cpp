@@ -14,6 +14,7 @@
 #include "menus/mainSavanaPageLayer.h"
 #include "menus/mainTasseloPageLayer_Fennimo.h"
 #include "pages/abc/Iniziale2Page.h"
+#include "pages/abc/Iniziale3Page.h"
 #include "pages/abc/Iniziale4Page.h"
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
@@ -153,6 +154,7 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Letters.
       PAGE(kIniziale2, Iniziale2Page),
+      PAGE(kIniziale3, Iniziale3Page),
       PAGE(kIniziale4, Iniziale4Page),
       PAGE(kSpecial4, Special4Page),
       PAGE(kScrivi1, Scrivi1Page),

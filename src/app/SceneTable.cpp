@@ -16,6 +16,7 @@
 #include "pages/abc/Iniziale2Page.h"
 #include "pages/abc/Iniziale3Page.h"
 #include "pages/abc/Iniziale4Page.h"
+#include "pages/abc/Iniziale6Page.h"
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
 #include "pages/abc/Special4Page.h"
@@ -156,6 +157,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale3, Iniziale3Page),
       PAGE(kIniziale4, Iniziale4Page),
+      PAGE(kIniziale6, Iniziale6Page),
       PAGE(kSpecial4, Special4Page),
       PAGE(kScrivi1, Scrivi1Page),
       PAGE(kScrivi2, Scrivi2Page),

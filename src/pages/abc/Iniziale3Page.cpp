@@ -100,11 +100,8 @@ void Iniziale3Page::update(float) {
 }
 
 bool Iniziale3Page::nextStep() {
-  // A round without a star to find would never end.
-  do {
-    if (!TrovaBasePage::nextStep()) return false;
-    found_.clear();
-  } while (std::ranges::none_of(getAssObjectListB(), [this](const auto& star) { return canBeFound(*star); }));
+  found_.clear();
+  if (!nextPlayableStep([this](const AssociationObject& star) { return canBeFound(star); })) return false;
 
   for (const auto& node : std::exchange(stepNodes_, {})) node->removeFromParent();
   starPlaces_.clear();

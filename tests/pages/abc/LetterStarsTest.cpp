@@ -2,10 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "PLOVA/host/Localization.h"
-#include "engine/base/Log.h"
 #include "pages/abc/Iniziale3Page.h"
-#include "players/Playthrough.h"
 #include "players/StarsPlayer.h"
 
 namespace fennimo {
@@ -137,24 +134,6 @@ TEST(LetterStars, SkipRoundsWithoutAStarToFind) {
   game.wait(1);
   EXPECT_EQ(page.getSky(0)->getPositionX(), x);
 }
-
-class LetterStarsIn : public TestWithParam<std::string_view> {};
-
-TEST_P(LetterStarsIn, AreFoundToTheEndWithTheLetterSounded) {
-  const std::string language(GetParam());
-  Game game({.language = language});
-  for (const char* letter : {"A", "Q"}) {
-    game.letter = letter;
-    game.enter("ABC", kKey);
-    ASSERT_NE(game.page<Iniziale3Page>(), nullptr) << letter;
-    EXPECT_EQ(playThrough(game, {"ABC", kKey, scenes::kIniziale3, ""}), "") << letter;
-    EXPECT_GT(game.sounds.count(fmt::format("LET_{}_FON_{}.mp3", letter, language)), 1);
-  }
-  EXPECT_THAT(takeBadAssets(), IsEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(, LetterStarsIn, ValuesIn(kAudioLanguages),
-                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace fennimo

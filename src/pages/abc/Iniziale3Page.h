@@ -24,15 +24,12 @@ class Iniziale3Page : public WithWordCard<WithMascot<TrovaBasePage>> {
 
   /// Whether `star` has the letter and an A object that it can still find.
   bool canBeFound(const AssociationObject& star) const;
-  /// The spacing radius that the last star placed was held to.
-  float getRadius() const { return radius_; }
   /// Where the stars of the round were placed, the second sky's beyond the first's width.
   const std::vector<Vec2>& getStarPlaces() const { return starPlaces_; }
   /// The two skies, one after the other, and the layers that carry their stars.
   Sprite* getSky(int index) const { return skies_.at(index); }
   Node* getStarLayer(int index) const { return starLayers_.at(index); }
   Sprite* getAeroplane() const { return aeroplane_; }
-  Sprite* getLetterBall() const { return letterBall_; }
   /// The star that a finger at a point of the window taps: the first of the round under it; null if none.
   AssociationObject* starAt(Vec2 world) const;
 

@@ -28,9 +28,6 @@ class Iniziale6Page : public WithWordCard<WithMascot<TrovaBasePage>> {
   /// The balloons with the letter that the round still waits for.
   int getLetterBalloonsLeft() const { return letterBalloonsLeft_; }
   PLOVA_TouchObject* getTarget() const { return target_; }
-  Sprite* getBow() const { return bow_; }
-  Sprite* getLetterBalloon() const { return letterBalloon_; }
-  const LanePool& getLanes() const { return lanes_; }
 
  protected:
   bool nextStep() override;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "pages/abc/Iniziale6Page.h"
 #include "players/ArcheryPlayer.h"
 
@@ -130,6 +132,18 @@ TEST(LetterArchery, BalloonsWaitOnTheirOwnAndRoundsWithoutOneToHitAreSkipped) {
     EXPECT_EQ(balloons[i]->getPosition(), Vec2(1300, -600)) << i;
     EXPECT_GT(balloons[i]->getNumberOfRunningActions(), 0) << i;
   }
+
+  // Once all have set off, each rises on a lane of its own across the target area.
+  game.wait(3.1f);
+  const float middle = page.getTarget()->getPositionX(),
+              half = 0.4f * page.getTarget()->getBoundingBox().size.width;
+  std::set<float> lanes;
+  for (const auto& balloon : balloons) {
+    EXPECT_GE(balloon->getPositionX(), middle - half);
+    EXPECT_LT(balloon->getPositionX(), middle + half);
+    lanes.insert(balloon->getPositionX());
+  }
+  EXPECT_THAT(lanes, SizeIs(3));
 
   std::optional<Vec2> point;
   ASSERT_TRUE(game.waitUntil([&] { return (point = hittablePoint(page)).has_value(); }));

@@ -6,6 +6,7 @@
 
 #include "pages/abc/Iniziale6Page.h"
 #include "players/ArcheryPlayer.h"
+#include "support/DataFields.h"
 
 namespace fennimo {
 namespace {
@@ -107,19 +108,9 @@ TEST(LetterArchery, BalloonsWaitOnTheirOwnAndRoundsWithoutOneToHitAreSkipped) {
   Game game;
   // Round 1 has no balloon with the letter; round 2 one without its A object, beside a wrong balloon that
   // has one; round 3 one with the letter and its A object, one without, and a wrong one.
-  game.addFixture("associationData_ABC.xml", R"(<data><key id="11" img="Iniziale_6_bg.jpg">
-    <objects type="A"><object id="2" file="Iniziale_6_palloncino01.png" cat="2"/>
-      <object id="7" file="Iniziale_6_palloncino01.png" cat="7"/></objects>
-    <objects type="B"><object id="1" file="Iniziale_6_palloncino01.png" cat="1" group="1"/>
-      <object id="8" file="Iniziale_6_palloncino02.png" cat="8" group="2"/>
-      <object id="2" file="Iniziale_6_palloncino03.png" cat="2" group="2"/>
-      <object id="7" file="Iniziale_6_palloncino04.png" cat="7" group="3"/>
-      <object id="9" file="Iniziale_6_palloncino05.png" cat="9" group="3"/>
-      <object id="3" file="Iniziale_6_palloncino06.png" cat="3" group="3"/></objects>
-    <positions type="B"><position posX="1300" posY="-600"/></positions>
-    <steps><step id="1" nslot="1" group="1" getAll="1"/><step id="2" nslot="2" group="2" getAll="1"/>
-      <step id="3" nslot="3" group="3" getAll="1"/></steps>
-    </key></data>)");
+  game.addFixture("associationData_ABC.xml",
+                  findData(kKey, "Iniziale_6_bg.jpg", "Iniziale_6_palloncino01.png", {2, 7},
+                           {{1}, {8, 2}, {7, 9, 3}}, {1300, -600}));
   auto& page = game.open<Iniziale6Page>("ABC", kKey);
   EXPECT_EQ(page.getNstep(), 3);
   ASSERT_THAT(page.getAssObjectListB(), SizeIs(3));

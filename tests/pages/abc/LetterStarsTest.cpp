@@ -4,6 +4,7 @@
 
 #include "pages/abc/Iniziale3Page.h"
 #include "players/StarsPlayer.h"
+#include "support/DataFields.h"
 
 namespace fennimo {
 namespace {
@@ -106,20 +107,9 @@ TEST(LetterStars, SkipRoundsWithoutAStarToFind) {
   Game game;
   // Round 1 has only stars without the letter, one of them with an A object; round 2 a star with the letter
   // but without its A object; round 3 one of each kind.
-  game.addFixture("associationData_ABC.xml", R"(<data><key id="8" img="Iniziale_3_bg1.jpg">
-    <objects type="A"><object id="1" file="Iniziale_3_stella_luce.png" cat="1"/>
-      <object id="12" file="Iniziale_3_stella_luce.png" cat="12"/>
-      <object id="14" file="Iniziale_3_stella_luce.png" cat="14"/></objects>
-    <objects type="B"><object id="12" file="Iniziale_3_stella_luce.png" cat="12" group="1"/>
-      <object id="13" file="Iniziale_3_stella_luce.png" cat="13" group="1"/>
-      <object id="3" file="Iniziale_3_stella_luce.png" cat="3" group="2"/>
-      <object id="14" file="Iniziale_3_stella_luce.png" cat="14" group="2"/>
-      <object id="1" file="Iniziale_3_stella_luce.png" cat="1" group="3"/>
-      <object id="15" file="Iniziale_3_stella_luce.png" cat="15" group="3"/></objects>
-    <positions type="B"><position posX="500" posY="500"/></positions>
-    <steps><step id="1" nslot="2" group="1" getAll="1"/><step id="2" nslot="2" group="2" getAll="1"/>
-      <step id="3" nslot="2" group="3" getAll="1"/></steps>
-    </key></data>)");
+  game.addFixture("associationData_ABC.xml",
+                  findData(kKey, "Iniziale_3_bg1.jpg", "Iniziale_3_stella_luce.png", {1, 12, 14},
+                           {{12, 13}, {3, 14}, {1, 15}}, {500, 500}));
   auto& page = game.open<Iniziale3Page>("ABC", kKey);
   EXPECT_EQ(page.getNstep(), 3);
   ASSERT_THAT(page.getAssObjectListB(), SizeIs(2));

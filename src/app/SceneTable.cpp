@@ -15,7 +15,9 @@
 #include "menus/mainTasseloPageLayer_Fennimo.h"
 #include "pages/abc/Iniziale1Page.h"
 #include "pages/abc/Iniziale2Page.h"
+#include "pages/abc/Iniziale3Page.h"
 #include "pages/abc/Iniziale4Page.h"
+#include "pages/abc/Iniziale6Page.h"
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
 #include "pages/abc/Scrivi3Page.h"
@@ -172,7 +174,9 @@ std::span<const GameManager::Page> sceneTable() {
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),
       PAGE(kIniziale2, Iniziale2Page),
+      PAGE(kIniziale3, Iniziale3Page),
       PAGE(kIniziale4, Iniziale4Page),
+      PAGE(kIniziale6, Iniziale6Page),
       PAGE(kSpecial4, Special4Page),
       PAGE(kScrivi1, Scrivi1Page),
       PAGE(kScrivi2, Scrivi2Page),

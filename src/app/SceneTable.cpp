@@ -16,6 +16,8 @@
 #include "pages/abc/Iniziale2Page.h"
 #include "pages/abc/Iniziale4Page.h"
 #include "pages/abc/Parole1Page.h"
+#include "pages/abc/Parole3Page.h"
+#include "pages/abc/Parole4Page.h"
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
 #include "pages/abc/Special4Page.h"
@@ -152,6 +154,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale4, Iniziale4Page),
       PAGE(kParole1, Parole1Page),
+      PAGE(kParole3, Parole3Page),
+      PAGE(kParole4, Parole4Page),
       PAGE(kSpecial4, Special4Page),
       PAGE(kScrivi1, Scrivi1Page),
       PAGE(kScrivi2, Scrivi2Page),

@@ -167,6 +167,26 @@ TEST(WordTiles, GoStraightToTheWordCardWhenNoStepHasTilesEnough) {
   EXPECT_TRUE(game.waitUntil([&] { return game.hasReportedEnd(); }, 20));
 }
 
+TEST(WordWithBalloons, SendsTheBalloonsUpOneAfterAnother) {
+  Game game;
+  giveOnlyTheWord(game, "LLAMA", "Llama");
+  game.enter("ABC", kBalloons);
+  const double start = game.seconds();
+  const auto* page = game.page<Parole3Page>();
+  ASSERT_NE(page, nullptr);
+  const AssociationObjects& balloons = page->getAssObjectListA();
+  ASSERT_EQ(balloons.size(), 5);
+  const float below = balloons.front()->getPositionY();
+  EXPECT_LT(below, 0);
+  for (int i = 0; i < std::ssize(balloons); ++i) {
+    game.wait(static_cast<float>(start + 0.98 + 0.2 * i - game.seconds()));
+    for (int j = 0; j < std::ssize(balloons); ++j)
+      EXPECT_EQ(balloons[j]->getPositionY() == below, j >= i) << i;
+  }
+  game.wait(static_cast<float>(start + 1 + 0.2 * 4 + 1.42 - game.seconds()));
+  for (const auto& balloon : balloons) EXPECT_EQ(balloon->getPosition(), balloon->getFinalPos());
+}
+
 TEST(WordBehindTheDoor, ShufflesTheLettersIntoAnotherWord) {
   for (std::uint32_t seed = 1; seed <= 8; ++seed) {
     Game game({.seed = seed});

@@ -56,9 +56,5 @@ def tile(colour):
 @recipe
 def page(pack):
     add_background(pack, BACKGROUND, room())
-    pack[SLOT] = slot()
-    tiles = []
-    for place, colour in enumerate(COLOURS, 1):
-        tiles.append(f"Parole_1_tessera_{place}.png")
-        pack[tiles[-1]] = tile(colour)
-    word_tiles(pack, 12, BACKGROUND, SLOT, tiles, ROW, PLACES)
+    tiles = ("Parole_1_tessera_", [tile(colour) for colour in COLOURS])
+    word_tiles(pack, 12, BACKGROUND, (SLOT, slot()), tiles, ROW, PLACES)

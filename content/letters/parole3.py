@@ -2,7 +2,7 @@
 tied above the cloud of its place. The page stands a placed balloon 0.3 of a cloud's width to the left of it
 and 0.6 of its height above, so a balloon's string ends on its cloud."""
 
-from kit.palette import BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, SKY, TEAL, WHITE
+from kit.palette import BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE
 from kit.picture import BOTTOM, Picture
 from kit.recipe import recipe
 from kit.scenery import land, sky
@@ -51,9 +51,5 @@ def balloon(colour):
 @recipe
 def page(pack):
     add_background(pack, BACKGROUND, sky_scene())
-    pack[SLOT] = cloud()
-    balloons = []
-    for place, colour in enumerate(COLOURS, 1):
-        balloons.append(f"Parole_3_palloncino_{place}.png")
-        pack[balloons[-1]] = balloon(colour)
-    word_tiles(pack, 14, BACKGROUND, SLOT, balloons, ROW, PLACES)
+    balloons = ("Parole_3_palloncino_", [balloon(colour) for colour in COLOURS])
+    word_tiles(pack, 14, BACKGROUND, (SLOT, cloud()), balloons, ROW, PLACES)

@@ -39,7 +39,8 @@ def street():
     scene.solid(rect(x - width / 2 - 34, y - height / 2 - 20, x + width / 2 + 34, y + height / 2 + 34, 18),
                 WOOD.dark(0.2), 5)
     recess(scene, DOOR_AT, DOOR_SIZE, YELLOW.light(0.3))
-    scene.fill(rect(x - width / 2 - 60, y - height / 2 - 40, x + width / 2 + 60, y - height / 2 - 14, 8), WOOD.dark(0.3))
+    step = rect(x - width / 2 - 60, y - height / 2 - 40, x + width / 2 + 60, y - height / 2 - 14, 8)
+    scene.fill(step, WOOD.dark(0.3))
     for side in (-1, 1):
         scene.stand(art("potted-plant", 230), x + side * (width / 2 + 130), y - height / 2 - 14)
     return scene
@@ -61,11 +62,6 @@ def tile(colour):
 @recipe
 def page(pack):
     pack[BACKGROUND] = street()
-    closed, opened = door(DOOR_AT, OPEN_AT, DOOR_SIZE, TEAL)
-    pack["Parole_4_porta.png"], pack["Parole_4_porta_aperta.png"] = closed, opened
-    pack[SLOT] = slot()
-    tiles = []
-    for place, colour in enumerate(COLOURS, 1):
-        tiles.append(f"Parole_4_tessera_{place}.png")
-        pack[tiles[-1]] = tile(colour)
-    word_tiles(pack, 15, BACKGROUND, SLOT, tiles, ROW, PLACES)
+    pack["Parole_4_porta.png"], pack["Parole_4_porta_aperta.png"] = door(DOOR_AT, OPEN_AT, DOOR_SIZE, TEAL)
+    tiles = ("Parole_4_tessera_", [tile(colour) for colour in COLOURS])
+    word_tiles(pack, 15, BACKGROUND, (SLOT, slot()), tiles, ROW, PLACES)

@@ -11,13 +11,16 @@ def slot_row(middle, y, width, count):
 
 
 def word_tiles(pack, key, background, slot, tiles, row, places, steps=2):
-    """`tiles` are the files of the tiles in the word's order, `row` the slots' middles and `places` where
-    the tiles wait to be taken. Every step plays the whole row."""
+    """`slot` is the slots' file and picture, `tiles` the stem of the tiles' files and their pictures in the
+    word's order ("tile_" makes "tile_1.png" and on), `row` the slots' middles and `places` where the tiles
+    wait to be taken. Every step plays the whole row."""
+    (slot_file, slot_picture), (tile_stem, tile_pictures) = slot, tiles
+    pack[slot_file] = slot_picture
     with association(pack, "ABC", key=key, background=background) as game:
-        for place, tile in enumerate(tiles, 1):
-            game.item(tile, cat=place)
-            game.target(slot, cat=place)
+        for place, picture in enumerate(tile_pictures, 1):
+            game.item(f"{tile_stem}{place}.png", picture, cat=place)
+            game.target(slot_file, cat=place)
         game.item_places(*places)
         game.target_places(*row)
         for _ in range(steps):
-            game.step(nslot=len(tiles), random=False, posFixedB=True)
+            game.step(nslot=len(tile_pictures), random=False, posFixedB=True)

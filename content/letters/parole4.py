@@ -7,6 +7,7 @@ from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RE
 from kit.picture import Gradient, Picture
 from kit.recipe import recipe
 from kit.scenery import places
+from kit.scenery.backdrop import add_background
 from kit.shapes import circle, ellipse, polygon, rect
 from letters.word_tiles import slot_row, word_tiles
 
@@ -61,7 +62,7 @@ def tile(colour):
 
 @recipe
 def page(pack):
-    pack[BACKGROUND] = street()
+    add_background(pack, BACKGROUND, street())
     pack["Parole_4_porta.png"], pack["Parole_4_porta_aperta.png"] = door(DOOR_AT, OPEN_AT, DOOR_SIZE, TEAL)
     tiles = ("Parole_4_tessera_", [tile(colour) for colour in COLOURS])
     word_tiles(pack, 15, BACKGROUND, (SLOT, slot()), tiles, ROW, PLACES)

@@ -11,7 +11,7 @@ bool Parole1Page::init() {
   mascot_->startFSM();
   addCelebration(abcCelebration(BalloonsModality::Rising, 0.3f, 0.6f));
   nextStep();
-  sayOpeningPhrases();
+  sayWordGameOpening(*this);
   trackScreen("Parole1 ABC");
   return true;
 }

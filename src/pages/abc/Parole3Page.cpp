@@ -25,7 +25,7 @@ bool Parole3Page::init() {
   mascot_->handleInput(INPUT_ARM_UP);
   addCelebration(abcCelebration(BalloonsModality::Rising, 0.3f, 0.6f));
   nextStep();
-  sayOpeningPhrases();
+  sayWordGameOpening(*this);
   trackScreen("Parole3 ABC");
   return true;
 }

@@ -18,7 +18,7 @@ bool Parole4Page::init() {
   openDoor_->setOpacity(0);
   addCelebration(abcCelebration(BalloonsModality::Rising, 0.3f, 0.6f));
   nextStep();
-  sayOpeningPhrases();
+  sayWordGameOpening(*this);
   trackScreen("Parole4 ABC");
   return true;
 }

@@ -19,11 +19,6 @@ std::string WordTilesPage::letterOn(const Node& node) {
   return label ? label->getString() : std::string();
 }
 
-void WordTilesPage::sayOpeningPhrases() {
-  static const std::vector<std::vector<int>> kOpenings{{12, 13}, {14}, {15, 16}};
-  sayPhrases(*this, randomOf(kOpenings));
-}
-
 bool WordTilesPage::nextStep() {
   if (!AssociationPage::nextStep()) return false;
   sweepStep();

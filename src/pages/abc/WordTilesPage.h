@@ -55,9 +55,6 @@ class WordTilesPage : public WithWordCard<MascotAssociationPage> {
   void eventAssociationOk(AssociationObject* tile, AssociationObject* slot) override;
   void eventAssociationUncorrected(AssociationObject* tile, AssociationObject* slot) override;
 
-  /// One of the three openings, after a second.
-  void sayOpeningPhrases();
-
   /// Whether the trimmed step can be played. The slots and tiles are not on stage yet.
   virtual bool canPlayStep() const { return true; }
   /// The tiles are on the background with their letters, tile i of list A bearing letter i: they start

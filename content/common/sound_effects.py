@@ -84,6 +84,10 @@ EFFECTS = {
     "enterTrash": lambda: fx.rustle(0.15, 1500) * 0.6 + fx.thud(140),
 
     # Numbers
+    **numbered("Click{}", lambda pitch: fx.click(pitch).at_volume(0.7), (900, 1300)),  # a code button
+    "Click3": lambda: fx.click(1600) + fx.chime("C6 E6 G6", 0.06) * 0.6,  # the whole code is set
+    "cassaforteError": lambda: fx.knock(200) + fx.oops() * 0.7,  # the safe stays shut
+    "leak": lambda: (noise(4, 2400, 1.2) * 0.5 & fx.bubbles(4) * 0.3).seamless().at_volume(0.4),
     "Muletto": lambda: fx.motor(3, [90, 120, 125, 125], 25),  # forklift
     "Pinguino_Boing": lambda: fx.boing(280, 0.35),
     "Shoot": lambda: fx.whoosh(0.25, (900, 3200)) & fx.pop(700) * 0.6,  # an object is shot away

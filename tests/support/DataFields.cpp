@@ -1,5 +1,6 @@
 #include "support/DataFields.h"
 
+#include <fmt/core.h>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -18,6 +19,13 @@ void changeDataFields(engine::Stage& stage, const std::string& file, const DataF
   std::ostringstream changed;
   document.save(changed);
   stage.addFixture(file, changed.str());
+}
+
+std::string counterData(int key, const std::string& background, const std::map<int, std::string>& counters) {
+  std::string steps;
+  for (const auto& [id, counter] : counters)
+    steps += fmt::format(R"(<step id="{}" counter="{}"/>)", id, counter);
+  return fmt::format(R"(<data><key id="{}" img="{}"><steps>{}</steps></key></data>)", key, background, steps);
 }
 
 }  // namespace fennimo

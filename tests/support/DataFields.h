@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,5 +14,8 @@ using DataFields = std::vector<std::pair<std::string, std::string>>;
 
 /// Hides the pack's `file` behind a copy in which those elements hold those texts.
 void changeDataFields(engine::Stage& stage, const std::string& file, const DataFields& fields);
+
+/// The text of a counter data file with one key, which has a round of each counter ("3,7") under its id.
+std::string counterData(int key, const std::string& background, const std::map<int, std::string>& counters);
 
 }  // namespace fennimo

@@ -6,6 +6,7 @@
 
 #include "PLOVA/controls/PLOVA_TouchObject.h"
 #include "players/SealLiftPlayer.h"
+#include "support/DataFields.h"
 
 namespace fennimo {
 namespace {
@@ -14,11 +15,7 @@ class SealLift : public testing::Test {
  protected:
   /// Opens the game with one round for each of `counters`, by their ids, and waits for the queue.
   void open(const std::map<int, std::string>& counters) {
-    std::string steps;
-    for (const auto& [id, counter] : counters)
-      steps += fmt::format(R"(<step id="{}" counter="{}"/>)", id, counter);
-    game.addFixture("counterData_Numbers.xml",
-                    R"(<data><key id="6" img="cont_foca_bg.jpg"><steps>)" + steps + "</steps></key></data>");
+    game.addFixture("counterData_Numbers.xml", counterData(6, "cont_foca_bg.jpg", counters));
     page = &game.open<ContaFocaPage>("Numbers", 6);
     waitForQueue();
     game.wait(1);

@@ -18,6 +18,9 @@
 #include "pages/abc/Iniziale3Page.h"
 #include "pages/abc/Iniziale4Page.h"
 #include "pages/abc/Iniziale6Page.h"
+#include "pages/abc/Parole1Page.h"
+#include "pages/abc/Parole3Page.h"
+#include "pages/abc/Parole4Page.h"
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
 #include "pages/abc/Scrivi3Page.h"
@@ -177,6 +180,9 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kIniziale3, Iniziale3Page),
       PAGE(kIniziale4, Iniziale4Page),
       PAGE(kIniziale6, Iniziale6Page),
+      PAGE(kParole1, Parole1Page),
+      PAGE(kParole3, Parole3Page),
+      PAGE(kParole4, Parole4Page),
       PAGE(kSpecial4, Special4Page),
       PAGE(kScrivi1, Scrivi1Page),
       PAGE(kScrivi2, Scrivi2Page),

@@ -22,6 +22,11 @@ void sayPhrases(Node& page, const std::vector<int>& ids, float delaySeconds) {
   page.runAction(sequence(delay(delaySeconds), DizionarioObj::sharedInstance().getAudioSequenceFrase(ids)));
 }
 
+void sayWordGameOpening(Node& page) {
+  static const std::vector<std::vector<int>> kOpenings{{12, 13}, {14}, {15, 16}};
+  sayPhrases(page, randomOf(kOpenings));
+}
+
 Celebration abcCelebration(BalloonsModality modality, float balloonScale, float timeSpeed) {
   return {.pictures = balloonSet("abc_", 8),
           .modality = modality,

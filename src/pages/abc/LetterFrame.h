@@ -27,6 +27,9 @@ BruminoObject* addLetterMascot(Node& parent, int idPimbo, const MascotPlacement&
 /// Has `page` speak the dictionary's phrases, one after the other, after `delaySeconds`.
 void sayPhrases(Node& page, const std::vector<int>& ids, float delaySeconds = 1);
 
+/// Has `page` say one of the word games' three openings, after a second.
+void sayWordGameOpening(Node& page);
+
 /// The celebration with letters for balloons.
 Celebration abcCelebration(BalloonsModality modality, float balloonScale, float timeSpeed);
 

@@ -17,6 +17,7 @@
 #include "pages/abc/Iniziale4Page.h"
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
+#include "pages/abc/Special1Page.h"
 #include "pages/abc/Special3Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
@@ -167,6 +168,7 @@ std::span<const GameManager::Page> sceneTable() {
       // Letters.
       PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale4, Iniziale4Page),
+      PAGE(kSpecial1, Special1Page),
       PAGE(kSpecial3, Special3Page),
       PAGE(kSpecial4, Special4Page),
       PAGE(kScrivi1, Scrivi1Page),

@@ -52,12 +52,6 @@ class LetterTracingPage : public TracingFrame<Tracing> {
     return fennimo::addLetterMascot(*this->getSfondo(), idPimbo_, placement);
   }
 
-  /// Raises the character's cape and arm for flight.
-  static void dressForFlight(BruminoObject& mascot) {
-    mascot.getSkeleton()->play(BruminoObject::kCapeTrack, "mantello_su");
-    mascot.handleInput(INPUT_ARM_UP);
-  }
-
   /// The character's bob in the air, on the background: it ends a sequence, or runs by itself.
   ActionPtr bob() const { return bobbing(kBobHeight * this->sfondoSize().height); }
 

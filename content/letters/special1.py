@@ -44,5 +44,7 @@ def balloon():
 
 @recipe
 def page(pack):
+    # A word without a kind of its own stands on the grass, so the grass has room for every group.
+    assert sum(kind == GROUND for *_, kind in PLACES) >= GAME["tot_gruppi"]
     add_explore(pack, "ABC", meadow(), PANELS, (BALLOON, balloon()), "skin_ESAGONO_ABC", "volpe supereroe",
                 GAME, objects=KINDS, places=PLACES, lowest=0)

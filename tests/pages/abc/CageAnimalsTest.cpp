@@ -98,11 +98,12 @@ TEST_F(CageAnimals, ACardOpensItsCageAndTheAnimalJumpsOutSayingItsName) {
   const Pair right = waitForRightPair(game, page);
   ASSERT_TRUE(right);
   AssociationObject& cage = *right.target;
+  const RefPtr<AssociationObject> card = right.object;  // the page lets go of it
   const float cageX = cage.getPositionX();
-  const std::string voice = letterOn(*right.object) == "A" ? "ANT_en.mp3" : "CAT_en.mp3";
-  ASSERT_TRUE(pickUp(game, page, *right.object));
+  const std::string voice = letterOn(*card) == "A" ? "ANT_en.mp3" : "CAT_en.mp3";
+  ASSERT_TRUE(pickUp(game, page, *card));
   carryTo(game, page, cage);
-  EXPECT_EQ(right.object->getParent(), nullptr);
+  EXPECT_EQ(card->getParent(), nullptr);
   EXPECT_EQ(cage.getChildByTag<Node>(kClosedFront)->getOpacity(), 0);
   EXPECT_EQ(cage.getChildByTag<Node>(kOpenFront)->getOpacity(), 255);
   EXPECT_EQ(game.sounds.count(voice), 1);

@@ -26,6 +26,8 @@
 #include "pages/abc/Scrivi3Page.h"
 #include "pages/abc/Scrivi4Page.h"
 #include "pages/abc/Scrivi5Page.h"
+#include "pages/abc/Special1Page.h"
+#include "pages/abc/Special3Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
@@ -183,6 +185,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kParole1, Parole1Page),
       PAGE(kParole3, Parole3Page),
       PAGE(kParole4, Parole4Page),
+      PAGE(kSpecial1, Special1Page),
+      PAGE(kSpecial3, Special3Page),
       PAGE(kSpecial4, Special4Page),
       PAGE(kScrivi1, Scrivi1Page),
       PAGE(kScrivi2, Scrivi2Page),

@@ -24,6 +24,9 @@ PLOVA_LabelTTF* addLetterLabel(Node& parent, const std::string& text, Vec2 at, f
 /// Adds the character that stands for a letter, not started yet. It brings its own skeleton and skin.
 BruminoObject* addLetterMascot(Node& parent, int idPimbo, const MascotPlacement& placement);
 
+/// Raises the character's cape ("mantello") and arm for flight.
+void dressForFlight(BruminoObject& mascot);
+
 /// Has `page` speak the dictionary's phrases, one after the other, after `delaySeconds`.
 void sayPhrases(Node& page, const std::vector<int>& ids, float delaySeconds = 1);
 

@@ -219,3 +219,6 @@ def _overlays(act):
 
     cape = act("mantello_su").keys
     cape.rotate("cape", {0.3: 68, 0.45: 56, 0.6: 62}).scale("cape", {0.3: (0.62, 1.22)}, LINEAR)
+    # Lowers it again from where "mantello_su" left it, after a flight or a row of hops.
+    cape = act("mantello_giu").keys
+    cape.rotate("cape", {0: 62, 0.35: -6, 0.5: 0}).scale("cape", {0: (0.62, 1.22), 0.35: (1, 1)}, LINEAR)

@@ -18,6 +18,7 @@
 #include "pages/abc/Parole2Page.h"
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
+#include "pages/abc/Special2Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
@@ -160,6 +161,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kIniziale2, Iniziale2Page),
       PAGE(kIniziale4, Iniziale4Page),
       PAGE(kParole2, Parole2Page),
+      PAGE(kSpecial2, Special2Page),
       PAGE(kSpecial4, Special4Page),
       PAGE(kScrivi1, Scrivi1Page),
       PAGE(kScrivi2, Scrivi2Page),

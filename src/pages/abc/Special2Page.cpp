@@ -53,6 +53,7 @@ bool Special2Page::init() {
   frame_ = addProp("Special_2_cornice.png", onSfondo(0.497f, 0.487f), kFrameZ);
   nextStep();
   sayPhrases(*this, {18, 19});
+  colours_ = {{153, 203, 255}, {137, 172, 118}, {255, 192, 203}, {233, 116, 81}};
   addCelebration(abcCelebration(BalloonsModality::Crossing, 0.27f, 0.3f));
   trackScreen("Special2 ABC");
   return true;

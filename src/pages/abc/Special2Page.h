@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "templates/TrovaBasePage.h"
 #include "templates/WithMascot.h"
@@ -48,7 +48,9 @@ class Special2Page : public WithMascot<TrovaBasePage> {
   void runAnimEscapeCaselle();
   static char letterOf(const Node& tile);
 
-  std::array<Color, 4> colours_{{{153, 203, 255}, {137, 172, 118}, {255, 192, 203}, {233, 116, 81}}};
+  /// The colours of the sequence's letters, in order. They come after the first round has shuffled the
+  /// list, so that the first round has them in their own order.
+  std::vector<Color> colours_;
   RefPtr<Sprite> frame_;
   std::string sequence_;
   int next_ = 0;

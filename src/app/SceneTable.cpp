@@ -45,17 +45,22 @@
 #include "pages/jungle/OrdinamentoDormiPage.h"
 #include "pages/jungle/OrdinamentoScappaPage.h"
 #include "pages/jungle/RunnerJunglePage.h"
+#include "pages/numbers/AssociationBarbagianniPage.h"
 #include "pages/numbers/AssociationPiccionePage.h"
 #include "pages/numbers/AssociationPuzzolaPage.h"
 #include "pages/numbers/AssociationRattoPage.h"
 #include "pages/numbers/ContaFocaPage.h"
 #include "pages/numbers/ContaGabbianoPage.h"
-#include "pages/numbers/GamesCivettaPage.h"
 #include "pages/numbers/ContaGufoPage.h"
+#include "pages/numbers/ContaOrsoPage.h"
+#include "pages/numbers/GamesCivettaPage.h"
 #include "pages/numbers/GamesCorvoPage.h"
+#include "pages/numbers/GamesLucertolaPage.h"
 #include "pages/numbers/GamesPipistrelloPage.h"
 #include "pages/numbers/ScriviCoccoPage.h"
 #include "pages/numbers/ScriviCricetoPage.h"
+#include "pages/numbers/ScriviPinguinoPage.h"
+#include "pages/numbers/ScriviRandagioPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
@@ -146,7 +151,12 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kContaGabbiano, ContaGabbianoPage),
       PAGE(kGamesPipistrello, GamesPipistrelloPage),
       PAGE(kGamesCorvo, GamesCorvoPage),
+      PAGE(kContaOrso, ContaOrsoPage),
+      PAGE(kAssociationBarbagianni, AssociationBarbagianniPage),
+      PAGE(kGamesLucertola, GamesLucertolaPage),
       PAGE(kScriviCriceto, ScriviCricetoPage),
+      PAGE(kScriviRandagio, ScriviRandagioPage),
+      PAGE(kScriviPinguino, ScriviPinguinoPage),
       PAGE(kAssociationPiccione, AssociationPiccionePage),
       PAGE(kGamesCivetta, GamesCivettaPage),
       PAGE(kAssociationPuzzola, AssociationPuzzolaPage),

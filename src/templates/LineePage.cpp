@@ -1,7 +1,5 @@
 #include "templates/LineePage.h"
 
-#include <cmath>
-
 #include "core/GameManager.h"
 #include "engine/render/Image.h"
 
@@ -9,15 +7,7 @@ namespace fennimo {
 namespace {
 
 constexpr int kGuideZ = 2;
-/// Only the pulse stops when a guide is hidden: a page may be fading it in.
-constexpr int kPulseTag = 1;
 constexpr int kPromptTag = 7301;
-
-void pulse(Node& node, float seconds, float scale, float swell) {
-  node.stopAllActionsByTag(kPulseTag);
-  node.runAction(repeatForever(sequence(scaleTo(seconds, swell * scale), scaleTo(seconds, scale))),
-                 kPulseTag);
-}
 
 }  // namespace
 
@@ -29,10 +19,7 @@ bool LineePage::init() {
   if (!ActivityPage::init()) return false;
   enableSingleTouch();
   config_.loadConfiguration(GameManager::sharedInstance().getKey());
-  arrow_ = addSprite(*this, config_.arrow, {}, kGuideZ, {0.5f, 0});
-  scaleToHeightPercent(*arrow_, *this, 15);
-  arrowScale_ = arrow_->getScale();
-  hideArrow();
+  arrow_.add(*this, config_.arrow, kGuideZ);
   return true;
 }
 
@@ -148,28 +135,21 @@ void LineePage::showPoint(Sprite& point) {
 }
 
 void LineePage::hidePoint(Sprite& point) {
-  point.stopAllActionsByTag(kPulseTag);
+  stopPulse(point, pointScale_);
   point.setVisible(false);
-  point.setScale(pointScale_);
 }
 
 void LineePage::aimArrow() {
   const Chain& chain = tratti_.front();
-  const Vec2 way = chain[1] - chain[0];
-  const float degrees = toDegrees(std::atan2(way.x, way.y));
-  arrow_->setPosition(chain[0]);
-  arrow_->setRotation(degrees < 0 ? degrees + 360 : degrees);
+  arrow_.aim(chain[0], chain[1]);
 }
 
 void LineePage::showArrow() {
   aimArrow();
-  pulse(*arrow_, 0.6f, arrowScale_, 1.3f);
+  arrow_.show();
 }
 
-void LineePage::hideArrow() {
-  arrow_->stopAllActionsByTag(kPulseTag);
-  arrow_->setScale(0);
-}
+void LineePage::hideArrow() { arrow_.hide(); }
 
 void LineePage::showTarget() {
   hidePoint(*points_[0]);

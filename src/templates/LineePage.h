@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/data/modelPackConfigLinee.h"
+#include "core/effects/PulsingArrow.h"
 #include "templates/ActivityPage.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ class LineePage : public ActivityPage {
   Vec2 getTrattImagePosition() const { return trattImagePosition_; }
   /// The prize ("premio"). Never null.
   Sprite* getSprPremio() const { return premio_; }
-  Sprite* getArrow() const { return arrow_; }
+  Sprite* getArrow() const { return arrow_.getSprite(); }
   /// The dot that pulses, or is about to. Never null.
   Sprite* getPoint() const { return point_; }
 
@@ -129,8 +130,7 @@ class LineePage : public ActivityPage {
   Vec2 trattImagePosition_ = getscreenMiddle();
   RefPtr<Sprite> premio_ = create<Sprite>();
   RefPtr<Sprite> point_ = create<Sprite>();
-  RefPtr<Sprite> arrow_;
-  float arrowScale_ = 1;
+  PulsingArrow arrow_;
   float pointScale_ = 1;
   int idPercorso_ = kAnyPercorso;
   int idCurrentPercorso_ = 0;

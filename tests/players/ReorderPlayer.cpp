@@ -2,42 +2,43 @@
 
 #include <algorithm>
 
-#include "pages/abc/Parole2Page.h"
+#include "pages/numbers/AssociationBarbagianniPage.h"
 #include "players/Player.h"
 
 namespace fennimo {
 namespace {
 
-const bool enrolled = enrolPlayer<Parole2Page>(Fit::Page, [](Game& game, Parole2Page& page) {
-  if (page.getTouchEnabled()) moveOnePlace(game, page.getRow());
-});
-
-/// A piece's middle in window pixels.
-Vec2 middleOf(const Node& piece) {
-  return piece.getParent()->convertToWorldSpace(piece.getBoundingBox().middle());
+void sortTheOwlsRow(Game& game, AssociationBarbagianniPage& page) {
+  if (page.getNstep() > 0 && page.acceptsTouches()) putOnePieceInPlace(game, page.getRow());
 }
+
+const bool enrolled = enrolPlayer<AssociationBarbagianniPage>(Fit::Page, sortTheOwlsRow);
 
 }  // namespace
 
-bool moveOnePlace(Game& game, const ReorderRow& row) {
+bool isRowStill(const ReorderRow& row) {
+  return row.getHeld() < 0 && std::ranges::all_of(row.getPieces(), [](const RefPtr<Node>& piece) {
+           return piece->getNumberOfRunningActions() == 0;
+         });
+}
+
+void putOnePieceInPlace(Game& game, const ReorderRow& row) {
+  if (!isRowStill(row) || row.isSolved()) return;
   const Nodes& pieces = row.getPieces();
-  if (row.isHolding() ||
-      std::ranges::any_of(pieces, [](const auto& piece) { return piece->getNumberOfRunningActions() > 0; }))
-    return false;
-  for (int place = 0; place < std::ssize(pieces); ++place) {
-    const auto belongs =
-        std::ranges::find_if(pieces, [&](const auto& piece) { return piece->getTag() == place; });
-    if (belongs == pieces.end() || *belongs == pieces[place]) continue;
-    const int from = static_cast<int>(belongs - pieces.begin());
-    const Node& piece = **belongs;
-    const Vec2 start = middleOf(piece);
-    const Node& parent = *piece.getParent();
-    const Vec2 next = parent.convertToWorldSpace(row.home(from + (place < from ? -1 : 1)));
-    game.drag(start, {next.x, start.y});
-    game.wait(ReorderRow::kSlideSeconds);
-    return true;
+  int place = 0;
+  while (pieces[place]->getTag() == place) ++place;
+  const int from = static_cast<int>(
+      std::ranges::find_if(pieces, [&](const RefPtr<Node>& piece) { return piece->getTag() == place; }) -
+      pieces.begin());
+  const Node& parent = *pieces[from]->getParent();
+  const Vec2 grip = visibleMiddle(*pieces[from]);
+  game.press(grip);
+  game.move(grip + Vec2{-1, 0});
+  for (int passed = from - 1; passed >= place; --passed) {
+    game.slide({parent.convertToWorldSpace(row.getPlaces()[passed]).x, grip.y}, 8);
+    game.wait(0.25f);
   }
-  return false;
+  game.release();
 }
 
 }  // namespace fennimo

@@ -3,11 +3,12 @@
 #include "pages/common/ReorderRow.h"
 #include "support/Game.h"
 
-/// The moves of a player of a row that is put in order by dragging its pieces sideways.
 namespace fennimo {
 
-/// The first piece out of its place, dragged one place towards it and let go; then a pause, for the
-/// neighbour to slide aside. False, with nothing done, when the row is in order or a piece is moving.
-bool moveOnePlace(Game& game, const ReorderRow& row);
+/// Whether no piece of `row` is held or on its way somewhere.
+bool isRowStill(const ReorderRow& row);
+/// Drags the piece that belongs at the first wrong place of `row` there, one place at a time, pausing for
+/// each neighbour that it pushes aside, and lets go. Does nothing while the row moves or is in order.
+void putOnePieceInPlace(Game& game, const ReorderRow& row);
 
 }  // namespace fennimo

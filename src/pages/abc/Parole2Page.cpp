@@ -49,6 +49,7 @@ void Parole2Page::buildRow() {
     if (std::ssize(signs) == kMostSigns) break;
     auto sign = create<Sprite>(fmt::format("Parole_2_cartello0{}.png", signs.size() + 1));
     if (!sign) continue;
+    sign->setTag(std::ssize(signs));
     sign->setScale(screen.width / sign->getContentSize().width * kSignWidth);
     sign->setAnchorPoint({0.5f, 0});
     const float width = scaledWidth(*sign);
@@ -69,7 +70,7 @@ void Parole2Page::buildRow() {
       sign->setScale(screen.width / sign->getContentSize().width * kSignWidth,
                      kTallestSign * screen.height / lastHeight);
   }
-  row_.setPieces(signs);
+  for (const auto& sign : signs) row_.add(*sign);
 
   Node& first = *signs.front();
   mascot_->setScale(screen.width / first.getScaleX() * kMascotOnScreen,
@@ -86,7 +87,8 @@ bool Parole2Page::nextStep() {
   mascot_->setPosition(first.getContentSize().width / 2,
                        first.getContentSize().height + 0.45f * scaledHeight(*mascot_));
   first.setLocalZOrder(kCharacterSignZ);
-  row_.shuffle();
+  // The signs go round in the new order when they come back.
+  row_.shuffle(ReorderRow::Placing::Later);
   flyAcross();
   scatterSigns();
   return true;
@@ -112,7 +114,7 @@ void Parole2Page::scatterSigns() {
   float seconds = kFirstExitSeconds;
   for (int place = 0; const auto& sign : row_.getPieces()) {
     sign->runAction(sequence(delay(2.5f), easeIn(moveTo(seconds, {away, sign->getPosition().y}), 2), delay(1),
-                             backOut(moveTo(1, row_.home(place)))));
+                             backOut(moveTo(1, row_.getPlaces()[place]))));
     seconds += kExitSecondsGrowth;
     ++place;
   }
@@ -124,19 +126,19 @@ void Parole2Page::scatterSigns() {
 
 void Parole2Page::update(float seconds) {
   WithWordCard::update(seconds);
-  if (touchEnabled_) row_.pushNeighbour();
+  if (touchEnabled_) row_.update();
 }
 
 bool Parole2Page::onTouchBegan(const Touch& touch) {
-  if (!touchEnabled_ || row_.isHolding()) return false;
-  row_.take(touch);
+  if (!touchEnabled_ || row_.getHeld() >= 0) return false;
+  row_.pick(touch);
   return true;
 }
 
-void Parole2Page::onTouchMoved(const Touch& touch) { row_.follow(touch); }
+void Parole2Page::onTouchMoved(const Touch& touch) { row_.drag(touch); }
 
 void Parole2Page::onTouchEnded(const Touch& touch) {
-  if (!row_.letGo(touch) || !row_.isInOrder()) return;
+  if (!row_.release(touch) || !row_.isSolved()) return;
   setTouchEnabled(false);
   hopAlongTheWord();
 }

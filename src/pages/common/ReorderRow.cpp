@@ -2,92 +2,107 @@
 
 #include <algorithm>
 
+#include "core/Motion.h"
 #include "core/Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 
 namespace fennimo {
+namespace {
 
-void ReorderRow::setPieces(Nodes pieces) {
-  pieces_ = std::move(pieces);
-  homes_.clear();
-  for (int place = 0; const auto& piece : pieces_) {
-    piece->setTag(place++);
-    homes_.push_back(piece->getPosition());
-  }
-  held_ = touchId_ = -1;
+constexpr float kGlideSeconds = 0.2f;
+
+bool isStill(const Node& node) { return node.getNumberOfRunningActions() == 0; }
+
+}  // namespace
+
+void ReorderRow::add(Node& piece) {
+  pieces_.emplace_back(&piece);
+  places_.push_back(piece.getPosition());
 }
 
-void ReorderRow::shuffle() {
-  const int n = std::ssize(pieces_);
-  if (n < 2) return;
-  const Nodes before = pieces_;
-  do {
-    for (int j = 0; j < n - 1; ++j) std::swap(pieces_[j], pieces_[j + randomBelow(n - j)]);
-  } while (pieces_ == before);
+void ReorderRow::clear() {
+  pieces_.clear();
+  places_.clear();
+  held_ = -1;
+  touchId_ = -1;
 }
 
-bool ReorderRow::isInOrder() const {
-  for (int place = 0; const auto& piece : pieces_) {
-    if (piece->getTag() != place++) return false;
-  }
-  return true;
-}
-
-Vec2 ReorderRow::inRow(const Touch& touch) const {
-  const Node* parent = pieces_.empty() ? nullptr : pieces_.front()->getParent();
-  return parent ? parent->convertToNodeSpace(touch.location) : touch.location;
-}
-
-bool ReorderRow::take(const Touch& touch) {
-  if (isHolding()) return false;
-  const Vec2 at = inRow(touch);
-  const auto under =
-      std::ranges::find_if(pieces_, [&](const auto& piece) { return piece->getBoundingBox().contains(at); });
-  if (under == pieces_.end()) return false;
-  held_ = static_cast<int>(under - pieces_.begin());
-  touchId_ = touch.id;
-  Node& piece = **under;
-  // A piece caught while it slides would otherwise add the rest of its slide to the finger's moves.
-  piece.stopAllActions();
-  piece.setLocalZOrder(piece.getLocalZOrder() + 1);
-  return true;
-}
-
-void ReorderRow::follow(const Touch& touch) {
-  if (isHolding() && touch.id == touchId_) pieces_[held_]->setPositionX(inRow(touch).x);
-}
-
-bool ReorderRow::pushNeighbour() {
-  if (!isHolding()) return false;
-  const Node& held = *pieces_[held_];
-  const float halfWidth = held.getBoundingBox().size.width / 2;
-  const float x = held.getPosition().x;
+bool ReorderRow::isSolved() const {
   for (int place = 0; place < std::ssize(pieces_); ++place) {
-    if (place == held_ || pieces_[place]->getNumberOfRunningActions() > 0) continue;
-    const bool passedRight = place == held_ + 1 && x + halfWidth > homes_[place].x;
-    const bool passedLeft = place == held_ - 1 && x - halfWidth < homes_[place].x;
-    if (passedRight || passedLeft) {
-      swapWith(place);
-      return true;
+    if (pieces_[place]->getTag() != place) return false;
+  }
+  return true;
+}
+
+void ReorderRow::shuffle(Placing placing) {
+  const int count = std::ssize(pieces_);
+  // One piece has nowhere else to go.
+  if (count >= 2) {
+    bool moved = false;
+    while (!moved) {
+      for (int j = 0; j < count; ++j) {
+        const int r = randomBelow(count - j);
+        std::swap(pieces_[j], pieces_[j + r]);
+        moved = moved || r != 0;
+      }
     }
   }
-  return false;
+  if (placing == Placing::Later) return;
+  for (int place = 0; place < count; ++place) {
+    pieces_[place]->stopAllActions();
+    pieces_[place]->setPosition(places_[place]);
+  }
 }
 
-void ReorderRow::swapWith(int place) {
-  pieces_[place]->runAction(moveTo(kSlideSeconds, homes_[held_]));
+bool ReorderRow::pick(const Touch& touch) {
+  if (held_ >= 0 || pieces_.empty()) return false;
+  const Vec2 location = pieces_.front()->getParent()->convertToNodeSpace(touch.location);
+  const auto touched = std::ranges::find_if(
+      pieces_, [&](const RefPtr<Node>& piece) { return piece->getBoundingBox().contains(location); });
+  if (touched == pieces_.end()) return false;
+  Node& piece = **touched;
+  // A glide home would carry on under the finger.
+  piece.stopAllActions();
+  piece.setLocalZOrder(piece.getLocalZOrder() + 1);
+  held_ = static_cast<int>(touched - pieces_.begin());
+  touchId_ = touch.id;
+  return true;
+}
+
+void ReorderRow::drag(const Touch& touch) {
+  if (held_ < 0 || touch.id != touchId_) return;
+  Node& piece = *pieces_[held_];
+  piece.setPositionX(piece.getParent()->convertToNodeSpace(touch.location).x);
+}
+
+void ReorderRow::update() {
+  if (held_ < 0) return;
+  const Node& piece = *pieces_[held_];
+  const float halfWidth = piece.getBoundingBox().size.width / 2;
+  for (int place = 0; place < std::ssize(pieces_); ++place) {
+    if (place == held_ || !isStill(*pieces_[place])) continue;
+    if ((place == held_ + 1 && piece.getPositionX() + halfWidth > places_[place].x) ||
+        (place == held_ - 1 && piece.getPositionX() - halfWidth < places_[place].x)) {
+      return exchange(place);
+    }
+  }
+}
+
+void ReorderRow::exchange(int place) {
+  pieces_[place]->runAction(moveTo(kGlideSeconds, places_[held_]));
   std::swap(pieces_[place], pieces_[held_]);
   held_ = place;
   playSound("tap2_fase1.mp3");
 }
 
-bool ReorderRow::letGo(const Touch& touch) {
-  if (!isHolding() || touch.id != touchId_) return false;
+bool ReorderRow::release(const Touch& touch) {
+  if (held_ < 0 || touch.id != touchId_) return false;
   Node& piece = *pieces_[held_];
-  piece.runAction(moveTo(kSlideSeconds, homes_[held_]));
+  runInstead(piece, moveTo(kGlideSeconds, places_[held_]));
   piece.setLocalZOrder(piece.getLocalZOrder() - 1);
-  held_ = touchId_ = -1;
+  held_ = -1;
+  touchId_ = -1;
   return true;
 }
 

@@ -7,48 +7,48 @@
 
 namespace fennimo {
 
-/// A row of pieces that a finger drags sideways to put back in order. The piece that belongs at place k
-/// carries the tag k; each place has a home point, where its piece rests. A dragged piece pushes its
-/// neighbour into the place it leaves as soon as its edge passes the neighbour's home, one place a frame.
+/// A row of pieces that the child puts in order by dragging them sideways. A dragged piece pushes its
+/// neighbour into the gap as it passes the neighbour's place, one neighbour a frame, and a released piece
+/// goes to the place it has come to own.
 ///
-/// Points are in the space of the pieces' parent, which all of them share.
+/// A piece's tag is its place in the finished row, from 0, left to right. Pieces share one parent, and the
+/// places are in its space. The page decides when the row takes touches, and calls `update` every frame.
 class ReorderRow {
  public:
-  /// How long a piece takes to slide into its place, in seconds.
-  static constexpr float kSlideSeconds = 0.2f;
+  /// Appends `piece` at the next place, which is where it stands now.
+  void add(Node& piece);
+  /// Forgets the pieces, leaving them where they are.
+  void clear();
 
-  /// Takes the pieces in their right order, each at its home, and tags them 0, 1, 2 ...
-  void setPieces(Nodes pieces);
-  /// Puts the pieces in a new order that moves at least one of them, but fewer than two as they are. The
-  /// pieces themselves do not move.
-  void shuffle();
-
-  /// In current order.
+  /// The pieces by their place now, left to right.
   const Nodes& getPieces() const { return pieces_; }
-  Vec2 home(int place) const { return homes_.at(place); }
+  const std::vector<Vec2>& getPlaces() const { return places_; }
   /// The place of the piece being dragged, or -1.
-  int getHeldPlace() const { return held_; }
-  bool isHolding() const { return held_ >= 0; }
+  int getHeld() const { return held_; }
   /// Whether every piece stands at the place of its tag.
-  bool isInOrder() const;
+  bool isSolved() const;
 
-  /// Lets the finger of `touch` take the first piece under it, which then rises above its neighbours.
-  /// False while another finger holds one, or when none is under it.
-  bool take(const Touch& touch);
-  /// The held piece follows the finger across, never up or down.
-  void follow(const Touch& touch);
-  /// Once a frame: a neighbour that the held piece has passed, and that stands still, slides into the
-  /// held piece's place. True when one did.
-  bool pushNeighbour();
-  /// The held piece slides back to its place. False when the finger held none.
-  bool letGo(const Touch& touch);
+  /// Whether a shuffle puts the pieces at their new places at once, or leaves them for the page to move
+  /// there.
+  enum class Placing { AtOnce, Later };
+  /// Mixes a row of two or more pieces until it has changed, and places them as asked.
+  void shuffle(Placing placing = Placing::AtOnce);
+
+  /// Takes the first piece under `touch`, unless one is held: it rises above the others, and a glide that
+  /// it was making stops. False if no piece was taken.
+  bool pick(const Touch& touch);
+  /// The held piece follows the finger of its touch from side to side.
+  void drag(const Touch& touch);
+  /// Pushes aside the neighbour that the held piece has passed.
+  void update();
+  /// Sends the held piece to its place if `touch` holds it; false if it does not.
+  bool release(const Touch& touch);
 
  private:
-  Vec2 inRow(const Touch& touch) const;
-  void swapWith(int place);
+  void exchange(int place);
 
   Nodes pieces_;
-  std::vector<Vec2> homes_;
+  std::vector<Vec2> places_;
   int held_ = -1;
   int touchId_ = -1;
 };

@@ -39,18 +39,23 @@ TEST_P(WordSignsIn, AreSortedAndClimbedByTheCharacter) {
 INSTANTIATE_TEST_SUITE_P(, WordSignsIn, ValuesIn(kAudioLanguages),
                          [](const auto& info) { return std::string(info.param); });
 
-/// A row of `n` bare pieces, one a hundred pixels across, each at its home.
+/// A row of `n` bare pieces, one a hundred pixels across, each at its place.
 ReorderRow rowOf(Node& parent, int n) {
-  Nodes pieces;
+  ReorderRow row;
   for (int i = 0; i < n; ++i) {
     auto piece = create<Sprite>();
     piece->setContentSize({100, 100});
     piece->setPosition(100 * i + 50, 50);
-    pieces.push_back(parent.addChild(piece));
+    piece->setTag(i);
+    row.add(*parent.addChild(piece));
   }
-  ReorderRow row;
-  row.setPieces(pieces);
   return row;
+}
+
+std::vector<int> tagsOf(const ReorderRow& row) {
+  std::vector<int> tags;
+  for (const auto& piece : row.getPieces()) tags.push_back(piece->getTag());
+  return tags;
 }
 
 TEST(ReorderRow, ShufflesARightRowIntoAWrongOrderButLeavesFewerThanTwoAsTheyAre) {
@@ -58,22 +63,24 @@ TEST(ReorderRow, ShufflesARightRowIntoAWrongOrderButLeavesFewerThanTwoAsTheyAre)
   const auto parent = create<Node>();
   for (int n : {0, 1}) {
     ReorderRow row = rowOf(*parent, n);
-    row.shuffle();
-    EXPECT_TRUE(row.isInOrder()) << n;
+    row.shuffle(ReorderRow::Placing::Later);
+    EXPECT_TRUE(row.isSolved()) << n;
   }
   for (int n : {2, 3, 7}) {
     std::set<std::vector<int>> orders;
     for (int round = 0; round < 300; ++round) {
       ReorderRow row = rowOf(*parent, n);
-      row.shuffle();
-      EXPECT_FALSE(row.isInOrder()) << n;
-      std::vector<int> tags;
-      for (const auto& piece : row.getPieces()) tags.push_back(piece->getTag());
-      orders.insert(tags);
+      row.shuffle(ReorderRow::Placing::Later);
+      EXPECT_FALSE(row.isSolved()) << n;
+      // Left for the page to move.
+      for (const auto& piece : row.getPieces()) EXPECT_EQ(piece->getPosition().x, 100 * piece->getTag() + 50);
+      orders.insert(tagsOf(row));
     }
-    // Every order but the right one comes up: 1, 5 and plenty.
-    EXPECT_EQ(orders.size(), n == 2 ? 1u : n == 3 ? 5u : orders.size()) << n;
-    EXPECT_GT(orders.size(), n == 7 ? 200u : 0u);
+    // Every order but the right one comes up.
+    if (n < 7)
+      EXPECT_EQ(orders.size(), n == 2 ? 1u : 5u);
+    else
+      EXPECT_GT(orders.size(), 200u);
   }
 }
 
@@ -102,7 +109,7 @@ TEST(WordSigns, WaitUntilTheCharacterIsBackAndHeedOnlyTheFingerThatHoldsASign) {
   const ReorderRow& row = page.getRow();
   game.press(middleOf(*row.getPieces()[0]));
   game.step();
-  EXPECT_FALSE(row.isHolding());
+  EXPECT_LT(row.getHeld(), 0);
   game.release();
   ASSERT_TRUE(game.waitUntil([&] { return page.getTouchEnabled(); }, 12));
 
@@ -113,14 +120,14 @@ TEST(WordSigns, WaitUntilTheCharacterIsBackAndHeedOnlyTheFingerThatHoldsASign) {
   game.press(middleOf(second), 1);
   game.move(middleOf(second) - Vec2{300, 0}, 1);
   game.step(3);
-  EXPECT_EQ(row.getHeldPlace(), 0);
+  EXPECT_EQ(row.getHeld(), 0);
   EXPECT_EQ(second.getPosition(), secondAt);
   game.release(1);
   game.step(3);
-  EXPECT_EQ(row.getHeldPlace(), 0);
+  EXPECT_EQ(row.getHeld(), 0);
   game.release(0);
   game.step();
-  EXPECT_FALSE(row.isHolding());
+  EXPECT_LT(row.getHeld(), 0);
 }
 
 TEST(WordSigns, SwapOnePlaceAFrameAndPutTheSignBackOnItsPlaceWhereverItIsLetGo) {
@@ -132,24 +139,24 @@ TEST(WordSigns, SwapOnePlaceAFrameAndPutTheSignBackOnItsPlaceWhereverItIsLetGo) 
   const float y = middleOf(first).y;
   game.press(middleOf(first));
   game.move({page.getScreenSize().width - 2, y + 100});
-  EXPECT_EQ(first.getPosition().y, row.home(0).y);
+  EXPECT_EQ(first.getPosition().y, row.getPlaces().at(0).y);
   // The frame of the move has made the first swap.
   for (int place = 1; place < n; ++place) {
-    EXPECT_EQ(row.getHeldPlace(), place);
+    EXPECT_EQ(row.getHeld(), place);
     EXPECT_EQ(placeOf(row, first), place);
     game.step();
   }
   EXPECT_EQ(game.sounds.count("tap2_fase1"), n - 1);
   game.step(5);
-  EXPECT_EQ(row.getHeldPlace(), n - 1);
+  EXPECT_EQ(row.getHeld(), n - 1);
 
   // Let go well short of the last place, but not so far as to pass the sign before it.
-  const float width = row.home(n - 1).x - row.home(n - 2).x;
-  game.move(first.getParent()->convertToWorldSpace(row.home(n - 1) - Vec2{0.4f * width, -20}));
+  const float width = row.getPlaces().at(n - 1).x - row.getPlaces().at(n - 2).x;
+  game.move(first.getParent()->convertToWorldSpace(row.getPlaces().at(n - 1) - Vec2{0.4f * width, -20}));
   game.step();
   game.release();
-  game.wait(ReorderRow::kSlideSeconds + 0.05f);
-  EXPECT_EQ(first.getPosition(), row.home(n - 1));
+  game.wait(0.2f + 0.05f);
+  EXPECT_EQ(first.getPosition(), row.getPlaces().at(n - 1));
   EXPECT_EQ(placeOf(row, first), n - 1);
 }
 

@@ -28,6 +28,10 @@
 #include "pages/abc/Scrivi5Page.h"
 #include "pages/abc/Special1Page.h"
 #include "pages/abc/Special3Page.h"
+#include "pages/abc/Parole2Page.h"
+#include "pages/abc/Scrivi1Page.h"
+#include "pages/abc/Scrivi2Page.h"
+#include "pages/abc/Special2Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
@@ -187,6 +191,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kParole4, Parole4Page),
       PAGE(kSpecial1, Special1Page),
       PAGE(kSpecial3, Special3Page),
+      PAGE(kParole2, Parole2Page),
+      PAGE(kSpecial2, Special2Page),
       PAGE(kSpecial4, Special4Page),
       PAGE(kScrivi1, Scrivi1Page),
       PAGE(kScrivi2, Scrivi2Page),

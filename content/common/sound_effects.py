@@ -102,6 +102,9 @@ EFFECTS = {
     "skateboard_over": lambda: fx.engine(0.7).at_volume(0.5) + fx.slide(900, 200, 0.5) + fx.thud(120),
     **numbered("skateboard_less{}", lambda pitch: fx.slide(pitch, pitch / 2, 0.6) + fx.oops(), (600, 500)),
     "skateboard_out": lambda: fx.rustle(1.0, 700).at_volume(0.5),
+
+    # Letters
+    **numbered("cartaPacco_{}", lambda band: fx.rustle(0.3, band).at_volume(0.7), (1400, 1900, 2500)),  # wrapping paper
 }
 
 BATCHES = 4

@@ -19,6 +19,7 @@
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
 #include "pages/abc/Special4Page.h"
+#include "pages/abc/Special5Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
@@ -167,6 +168,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kIniziale4, Iniziale4Page),
       PAGE(kIniziale5, Iniziale5Page),
       PAGE(kSpecial4, Special4Page),
+      PAGE(kSpecial5, Special5Page),
       PAGE(kScrivi1, Scrivi1Page),
       PAGE(kScrivi2, Scrivi2Page),
 

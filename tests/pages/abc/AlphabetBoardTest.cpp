@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/dictionary/LetteraObj.h"
 #include "pages/abc/Special5Page.h"
+#include "players/Playthrough.h"
 #include "support/Game.h"
 
 namespace fennimo {
@@ -120,6 +121,13 @@ TEST_F(AlphabetBoard, HintsAfterAGiftLeaveTheMarkReadyForTheNextLetter) {
   EXPECT_EQ(mark.getOpacity(), 255);
   game.wait(10);
   EXPECT_EQ(game.sounds.count("ding.mp3"), 3) << "no hints until the next gift";
+}
+
+TEST_F(AlphabetBoard, IsPlayedByOpeningAGiftAndChoosingALetter) {
+  open();
+  EXPECT_EQ(playThrough(game, {"ABC", kKey, scenes::kSpecial5, ""}), "");
+  EXPECT_EQ(game.sounds.count("fireworks_"), 1);
+  EXPECT_THAT(game.host.events(), Contains("PuzzleEnd ABC|31||0"));
 }
 
 TEST_F(AlphabetBoard, LeavingReportsTheTimePlayedAndAnEndOnlyFromFiftySeconds) {

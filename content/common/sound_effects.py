@@ -93,6 +93,7 @@ EFFECTS = {
     "Shoot": lambda: fx.whoosh(0.25, (900, 3200)) & fx.pop(700) * 0.6,  # an object is shot away
     "games_civetta_razzo": lambda: (fx.rumble(1.6) & fx.whoosh(1.8) * 0.8).at_volume(0.8),  # the rocket takes off
     "games_civetta_razzo_short": lambda: (fx.rumble(0.6) & fx.whoosh(0.5) * 0.6).at_volume(0.7),
+    "scrivi_randagio_aereo": lambda: fx.engine(2, 110, 18).seamless().at_volume(0.5),  # the cat's aeroplane
     **numbered("Pinguino_Cade_{}",
                lambda pitch: vocal("uiiu", [pitch, pitch * 1.2, pitch * 0.6], 0.5) + fx.thud(150),
                (620, 720, 820)),  # a penguin falls

@@ -1,5 +1,7 @@
-"""Pictures for the tracing games: the unseen markers that give the points, and the trail that the child
-sees."""
+"""Pictures for the tracing games: the unseen markers that give the points, the trail that the child sees, and
+what the child has written."""
+
+import math
 
 from kit.palette import WHITE, Colour
 from kit.picture import Picture
@@ -37,3 +39,28 @@ def trail(size, stroke, colour, width=70, dashes=WHITE):
     """The stroke as a road with a rim and, unless `dashes` is None, a dashed middle line."""
     picture = Picture(*size).stroke(stroke, colour.dark(0.2), width).stroke(stroke, colour, width * 0.84)
     return picture.stroke(stroke, dashes, width * 0.14, (width * 0.3, width * 0.45)) if dashes else picture
+
+
+def roads(size, strokes, colour, width=70, dashes=WHITE):
+    """A `trail` for each stroke, as one picture."""
+    picture = Picture(*size)
+    for stroke in strokes:
+        picture.put(trail(size, stroke, colour, width, dashes))
+    return picture
+
+
+def written(size, strokes, colour, width=96):
+    """The strokes written in bold `colour`, rimmed darker and lit along their middles: a finished letter or number."""
+    picture = Picture(*size)
+    for stroke in strokes:
+        picture.stroke(stroke, colour.dark(0.3), width)
+    for stroke in strokes:
+        picture.stroke(stroke, colour, width * 78 / 96).stroke(stroke, colour.light(0.35), width * 18 / 96)
+    return picture
+
+
+def oval(x, y, rx, ry, start, end):
+    """Points on an ellipse, from the angle `start` to `end`, counter-clockwise when `end` is larger."""
+    steps = max(8, round(abs(end - start) / 6))
+    return [(x + rx * math.cos(math.radians(a)), y + ry * math.sin(math.radians(a)))
+            for a in (start + (end - start) * i / steps for i in range(steps + 1))]

@@ -6,7 +6,7 @@ from string import ascii_uppercase
 
 from kit.palette import CREAM, GREY, RAINBOW, SKY, WHITE
 from kit.picture import Picture
-from kit.markers import trail
+from kit.markers import oval, roads, written
 from kit.shapes import curve, line
 
 SIZE = (560, 640)
@@ -14,13 +14,6 @@ SIZE = (560, 640)
 ROUND = "BCDGJOPQRSU"
 
 L, R, B, T, M, C = 110, 450, 80, 560, 320, 280
-
-
-def _oval(x, y, rx, ry, start, end):
-    """Points on an ellipse, from the angle `start` to `end`, counter-clockwise when `end` is larger."""
-    steps = max(8, round(abs(end - start) / 6))
-    return [(x + rx * math.cos(math.radians(a)), y + ry * math.sin(math.radians(a)))
-            for a in (start + (end - start) * i / steps for i in range(steps + 1))]
 
 
 def _path(*parts):
@@ -34,33 +27,33 @@ def _path(*parts):
 
 
 def _upper_bowl(right):
-    return _path((L, T), (right - 10, T), _oval(right - 10, 440, 120, 120, 90, -90), (L, 320))
+    return _path((L, T), (right - 10, T), oval(right - 10, 440, 120, 120, 90, -90), (L, 320))
 
 
 STROKES = {
     "A": [line((C, T), (L, B)), line((C, T), (R, B)), line((175, 260), (385, 260))],
     "B": [line((L, T), (L, B)), _upper_bowl(300),
-          _path((L, 320), (310, 320), _oval(310, 200, 120, 120, 90, -90), (L, B))],
-    "C": [_path(_oval(290, M, 180, 240, 40, 320))],
-    "D": [line((L, T), (L, B)), _path((L, T), (230, T), _oval(230, M, 220, 240, 90, -90), (L, B))],
+          _path((L, 320), (310, 320), oval(310, 200, 120, 120, 90, -90), (L, B))],
+    "C": [_path(oval(290, M, 180, 240, 40, 320))],
+    "D": [line((L, T), (L, B)), _path((L, T), (230, T), oval(230, M, 220, 240, 90, -90), (L, B))],
     "E": [line((L, T), (L, B)), line((L, T), (R, T)), line((L, M), (400, M)), line((L, B), (R, B))],
     "F": [line((L, T), (L, B)), line((L, T), (R, T)), line((L, M), (400, M))],
-    "G": [_path(_oval(290, M, 170, 240, 45, 360), (300, M))],
+    "G": [_path(oval(290, M, 170, 240, 45, 360), (300, M))],
     "H": [line((L, T), (L, B)), line((R, T), (R, B)), line((L, M), (R, M))],
     "I": [line((C, T), (C, B))],
-    "J": [_path((370, T), (370, 210), _oval(250, 210, 120, 130, 0, -180))],
+    "J": [_path((370, T), (370, 210), oval(250, 210, 120, 130, 0, -180))],
     "K": [line((L, T), (L, B)), line((430, T), (L + 20, 310)), line((200, 380), (440, B))],
     "L": [line((L, T), (L, B), (R, B))],
     "M": [line((L, B), (L, T)), line((L, T), (C, 250)), line((C, 250), (R, T)), line((R, T), (R, B))],
     "N": [line((L, B), (L, T)), line((L, T), (R, B)), line((R, B), (R, T))],
-    "O": [_path(_oval(C, M, 170, 240, 95, 430))],
+    "O": [_path(oval(C, M, 170, 240, 95, 430))],
     "P": [line((L, T), (L, B)), _upper_bowl(300)],
-    "Q": [_path(_oval(C, M, 170, 240, 95, 430)), line((300, 170), (450, 60))],
+    "Q": [_path(oval(C, M, 170, 240, 95, 430)), line((300, 170), (450, 60))],
     "R": [line((L, T), (L, B)), _upper_bowl(300), line((230, 320), (450, B))],
     "S": [curve((420, 500), (300, 560), (170, 510), (160, 420), (280, 330), (400, 240), (400, 130), (280, 80),
                 (140, 130))],
     "T": [line((L, T), (R, T)), line((C, T), (C, B))],
-    "U": [_path((L, T), (L, 230), _oval(C, 230, 170, 150, 180, 360), (R, T))],
+    "U": [_path((L, T), (L, 230), oval(C, 230, 170, 150, 180, 360), (R, T))],
     "V": [line((L, T), (C, B)), line((R, T), (C, B))],
     "W": [line((L, T), (195, B)), line((195, B), (C, 400)), line((C, 400), (365, B)), line((365, B), (R, T))],
     "X": [line((L, T), (R, B)), line((R, T), (L, B))],
@@ -81,20 +74,12 @@ def colour_of(letter):
 
 def finished(letter):
     """The letter written in bold colour, where the child traced it."""
-    picture, colour = Picture(*SIZE), colour_of(letter)
-    for stroke in STROKES[letter]:
-        picture.stroke(stroke, colour.dark(0.3), 96)
-    for stroke in STROKES[letter]:
-        picture.stroke(stroke, colour, 78).stroke(stroke, colour.light(0.35), 18)
-    return picture
+    return written(SIZE, STROKES[letter], colour_of(letter))
 
 
 def road(letter):
     """A wide pale road for each stroke, with a dashed middle: the first and easier trace."""
-    picture = Picture(*SIZE)
-    for stroke in STROKES[letter]:
-        picture.put(trail(SIZE, stroke, SKY.mix(CREAM, 0.3), 74, WHITE))
-    return picture
+    return roads(SIZE, STROKES[letter], SKY.mix(CREAM, 0.3), 74)
 
 
 def outline(letter):

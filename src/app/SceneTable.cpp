@@ -59,6 +59,8 @@
 #include "pages/numbers/GamesPipistrelloPage.h"
 #include "pages/numbers/ScriviCoccoPage.h"
 #include "pages/numbers/ScriviCricetoPage.h"
+#include "pages/numbers/ScriviPinguinoPage.h"
+#include "pages/numbers/ScriviRandagioPage.h"
 #include "pages/paint/BucketPage.h"
 #include "pages/paint/Colors_Pennello.h"
 #include "pages/paint/PaintPageLayer.h"
@@ -153,6 +155,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kAssociationBarbagianni, AssociationBarbagianniPage),
       PAGE(kGamesLucertola, GamesLucertolaPage),
       PAGE(kScriviCriceto, ScriviCricetoPage),
+      PAGE(kScriviRandagio, ScriviRandagioPage),
+      PAGE(kScriviPinguino, ScriviPinguinoPage),
       PAGE(kAssociationPiccione, AssociationPiccionePage),
       PAGE(kGamesCivetta, GamesCivettaPage),
       PAGE(kAssociationPuzzola, AssociationPuzzolaPage),

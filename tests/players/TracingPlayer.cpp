@@ -8,14 +8,18 @@ namespace {
 /// A child begins only where a dot shows.
 template <class Page>
 void traceWhenPrompted(Game& game, Page& page) {
-  const Sprite& dot = *page.getPoint();
-  if (!page.getTratti().empty() && dot.isVisible() && dot.getOpacity() == 255) traceChain(game, page);
+  if (promptsATrace(page)) traceChain(game, page);
 }
 
 const bool enrolled = enrolPlayer<LineeRetteBasePage>(Fit::Template, traceWhenPrompted<LineeRetteBasePage>) &&
                       enrolPlayer<LineeSplineBasePage>(Fit::Template, traceWhenPrompted<LineeSplineBasePage>);
 
 }  // namespace
+
+bool promptsATrace(const LineePage& page) {
+  const Sprite& dot = *page.getPoint();
+  return !page.getTratti().empty() && dot.isVisible() && dot.getOpacity() == 255;
+}
 
 void traceChain(Game& game, LineeRetteBasePage& page) {
   const LineePage::Chain chain = page.getTratti().front();

@@ -57,6 +57,23 @@ Sprite* flyAlong(BruminoObject& mascot, Flight flight) {
   return flier;
 }
 
+Vec2 flyOffMove(const std::vector<Vec2>& route, float distance) {
+  if (route.size() < 2) return {distance, 0};
+  const Vec2 last = route.back() - route[route.size() - 2];
+  const float angle = std::atan2(last.y, last.x);
+  return {distance * std::cos(angle), distance * std::sin(angle)};
+}
+
+ActionPtr flightAlong(RouteFlight flight) {
+  const auto hook = [](std::function<void()>& then) { return then ? call(std::move(then)) : delay(0); };
+  if (flight.route.empty()) return hook(flight.gone);
+  const Vec2 start = flight.route.front();
+  const Vec2 off = flyOffMove(flight.route, flight.flyOff);
+  return sequence(moveTo(0.5f, start), hook(flight.onRoute),
+                  catmullRomTo(flight.seconds, std::move(flight.route)), hook(flight.offRoute),
+                  moveBy(0.5f, off), hook(flight.gone));
+}
+
 void placePrey(Sprite& prey, Vec2 place, Size screen) {
   prey.setPosition(place);
   prey.setFlippedX(fleesRight(prey, screen));

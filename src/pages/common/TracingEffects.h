@@ -36,6 +36,22 @@ struct Flight {
 /// off. Gives the picture, which removes itself on landing.
 Sprite* flyAlong(BruminoObject& mascot, Flight flight);
 
+/// A node's flight along a traced route and on, off the screen, as an aeroplane or a sign flies it.
+struct RouteFlight {
+  std::vector<Vec2> route;  ///< Points of the node's parent.
+  float seconds;            ///< Along the route; getting to its start and flying off take half a second each.
+  /// How far it flies on after the route's end: as far as the screen is wide.
+  float flyOff;
+  std::function<void()> onRoute;   ///< As it sets out from the route's start. May be empty.
+  std::function<void()> offRoute;  ///< As it leaves the route's end. May be empty.
+  std::function<void()> gone;      ///< Once it has flown off. May be empty.
+};
+
+/// Where a node flies on at a route's end: `distance` along the route's last stretch.
+Vec2 flyOffMove(const std::vector<Vec2>& route, float distance);
+/// The flight, for the node to run: to the route's start, along it, and on off the screen.
+ActionPtr flightAlong(RouteFlight flight);
+
 /// Puts `prey` at `place`. On the right of `screen` it is mirrored, to face the side that it will flee to.
 void placePrey(Sprite& prey, Vec2 place, Size screen);
 /// A second before a hunter that is `seconds` away arrives, `prey` turns into `awakePicture` and leaps off

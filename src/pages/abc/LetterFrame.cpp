@@ -42,6 +42,17 @@ PLOVA_LabelTTF* copyLetterLabel(const PLOVA_LabelTTF& label, Node& onto, float s
   return onto.addChild(copy);
 }
 
+std::string capitals(std::string_view text) {
+  std::string result(text);
+  for (std::size_t i = 0; i < result.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(result[i]);
+    const bool accented =
+        i > 0 && static_cast<unsigned char>(result[i - 1]) == 0xC3 && byte >= 0xA0 && byte <= 0xBE;
+    if ((byte >= 0x60 && byte <= 0x7E) || accented) result[i] = static_cast<char>(byte - 0x20);
+  }
+  return result;
+}
+
 std::vector<std::string> splitCharacters(std::string_view text) {
   std::vector<std::string> characters;
   for (std::size_t at = 0; at < text.size();) {

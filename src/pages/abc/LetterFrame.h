@@ -37,6 +37,10 @@ std::string anotherLetter(const std::string& current);
 /// letters' font at `size`.
 PLOVA_LabelTTF* copyLetterLabel(const PLOVA_LabelTTF& label, Node& onto, float size);
 
+/// `text` in capitals as the letters world writes them, byte by byte: a byte from 0x60 to 0x7E loses 0x20,
+/// and so does one from 0xA0 to 0xBE right after 0xC3 (the accented Latin letters).
+std::string capitals(std::string_view text);
+
 /// The characters of a UTF-8 text, each a text of its own. A byte that begins no character is one.
 std::vector<std::string> splitCharacters(std::string_view text);
 

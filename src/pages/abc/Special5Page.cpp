@@ -197,8 +197,7 @@ void Special5Page::openGift() {
   gift_->stopAllActions();
   gift_->setVisible(false);
   const Vec2 at = gift_->getPosition();
-  addExplosion(*getSfondo(), at);
-  playSound(oneOfSounds("fireworks_", 4));
+  explodeAt(*getSfondo(), at);
   selectionMark_->setScale(0);
   giftOpened_ = true;
   showWord(at);

@@ -4,8 +4,9 @@
 
 namespace fennimo {
 
-/// Bursts the heart explosion ("scoppio") once at `at`, a point of `parent`, at scale 1. It stays there,
-/// spent, holding its last pose. Null when its files cannot be used.
-PLOVA_SkeletonNode* addExplosion(Node& parent, Vec2 at, int z = 0);
+/// Bursts into hearts at `position` of `parent`, as the celebration's balloons do, with one of the four
+/// fireworks. The spent burst stays where it is; it never takes a touch. Null when its files cannot be used,
+/// but the bang is heard.
+PLOVA_SkeletonNode* explodeAt(Node& parent, Vec2 position, int z = 0);
 
 }  // namespace fennimo

@@ -104,6 +104,11 @@ EFFECTS = {
     "skateboard_over": lambda: fx.engine(0.7).at_volume(0.5) + fx.slide(900, 200, 0.5) + fx.thud(120),
     **numbered("skateboard_less{}", lambda pitch: fx.slide(pitch, pitch / 2, 0.6) + fx.oops(), (600, 500)),
     "skateboard_out": lambda: fx.rustle(1.0, 700).at_volume(0.5),
+
+    # Letters
+    "accelerazione_macchina": lambda: fx.motor(4, [70, 120, 160, 170], 14),  # a car speeds up
+    "police": lambda: fx.siren(8).at_volume(0.5),
+    **numbered("cartaPacco_{}", lambda band: fx.rustle(0.3, band).at_volume(0.7), (1400, 1900, 2500)),  # wrapping paper
 }
 
 BATCHES = 4

@@ -2,6 +2,7 @@
 picture of SIZE. The writing games trace them, and their finished letters are the alphabet board's tiles."""
 
 import math
+from itertools import pairwise
 from string import ascii_uppercase
 
 from kit.palette import CREAM, GREY, RAINBOW, SKY, WHITE
@@ -12,6 +13,7 @@ from kit.shapes import curve, line
 SIZE = (560, 640)
 # The letters of round strokes. The others are written with straight ones.
 ROUND = "BCDGJOPQRSU"
+STRAIGHT = "".join(letter for letter in ascii_uppercase if letter not in ROUND)
 
 L, R, B, T, M, C = 110, 450, 80, 560, 320, 280
 
@@ -61,6 +63,24 @@ STROKES = {
     "Z": [line((L, T), (R, T)), line((R, T), (L, B)), line((L, B), (R, B))],
 }
 assert sorted(STROKES) == list(ascii_uppercase)
+
+
+def dot_chains(letter, most_apart=190):
+    """A letter of straight strokes as dots to join, a chain a stroke: its corners, and on a long side as
+    many more as keep the dots at most `most_apart` from each other, but for those that would crowd another
+    stroke's corner."""
+    corners = [point for stroke in STROKES[letter] for point in stroke.points]
+    chains = []
+    for stroke in STROKES[letter]:
+        chain = [stroke.points[0]]
+        for (x0, y0), (x1, y1) in pairwise(stroke.points):
+            parts = math.ceil(math.dist((x0, y0), (x1, y1)) / most_apart)
+            between = [(round(x0 + (x1 - x0) * k / parts), round(y0 + (y1 - y0) * k / parts))
+                       for k in range(1, parts)]
+            chain += [point for point in between if min(math.dist(point, corner) for corner in corners) > 50]
+            chain.append((x1, y1))
+        chains.append(chain)
+    return chains
 
 
 def character_id(letter):

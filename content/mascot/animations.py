@@ -219,3 +219,7 @@ def _overlays(act):
 
     cape = act("mantello_su").keys
     cape.rotate("cape", {0.3: 68, 0.45: 56, 0.6: 62}).scale("cape", {0.3: (0.62, 1.22)}, LINEAR)
+
+    # The cape falls back once the character has landed.
+    cape = act("mantello_giu").keys
+    cape.rotate("cape", {0: 62, 0.4: 0}).scale("cape", {0: (0.62, 1.22), 0.4: (1, 1)}, LINEAR)

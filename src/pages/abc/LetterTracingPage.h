@@ -52,10 +52,10 @@ class LetterTracingPage : public TracingFrame<Tracing> {
     return fennimo::addLetterMascot(*this->getSfondo(), idPimbo_, placement);
   }
 
-  /// Raises the character's cape and arm for flight.
-  static void dressForFlight(BruminoObject& mascot) {
-    mascot.getSkeleton()->play(BruminoObject::kCapeTrack, "mantello_su");
-    mascot.handleInput(INPUT_ARM_UP);
+  /// The letter's character on the page, so that it can go anywhere on the screen: `TracingFrame`'s
+  /// `addMascotOnPage`.
+  BruminoObject* addLetterMascotOnPage(const MascotPlacement& placement) {
+    return this->standOnPage(*fennimo::addLetterMascot(*this, idPimbo_, placement), placement);
   }
 
   /// The character's bob in the air, on the background: it ends a sequence, or runs by itself.
@@ -80,6 +80,9 @@ class LetterTracingPage : public TracingFrame<Tracing> {
     playSound("puff.mp3");
     this->getSprPremio()->setOpacity(255);
   }
+
+  /// The letter's sound, as a dot of it is reached.
+  void sayLetterSound() const { playSound(letterVoice(letter_, "_FON")); }
 
   /// After `seconds`, praise and the phrase `reaction`, then the next round.
   void praiseThenNextStep(int reaction, float seconds = 0) {

@@ -42,12 +42,16 @@ class TracingFrame : public WithMascot<Template> {
 
   /// Adds a mascot to the page, not to the background, so that it can go anywhere on the screen. It stands
   /// on the point of the background at the fractions `at`, and `scale` is against the background's.
-  BruminoObject* addMascotOnPage(MascotPlacement placement) {
-    const Vec2 position = this->toScreen(this->onSfondo(placement.at.x, placement.at.y));
-    placement.scale *= this->getSfondo()->getScale();
-    BruminoObject* mascot = ActivityPage::addMascot(*this, placement);
-    mascot->setPosition(position);
-    return mascot;
+  BruminoObject* addMascotOnPage(const MascotPlacement& placement) {
+    return standOnPage(*ActivityPage::addMascot(*this, placement), placement);
+  }
+
+  /// Puts `mascot`, a child of the page, on the point of the background at the fractions `placement.at`,
+  /// and gives it `placement.scale` against the background's scale.
+  BruminoObject* standOnPage(BruminoObject& mascot, const MascotPlacement& placement) const {
+    mascot.setPosition(this->toScreen(this->onSfondo(placement.at.x, placement.at.y)));
+    mascot.setScale(placement.scale * this->getSfondo()->getScale());
+    return &mascot;
   }
 };
 

@@ -27,8 +27,11 @@ TEST(LetterTracing, EveryLetterIsWrittenOnItsOwnPath) {
   const std::string round = "BCDGJOPQRSU";
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     game.letter = letter;
-    for (const Screen& screen : {Screen{"ABC", 1, scenes::kScrivi1}, Screen{"ABC", 2, scenes::kScrivi2}}) {
-      if (screen.key == 2 && round.find(letter) == std::string::npos) continue;
+    const bool isRound = round.find(letter) != std::string::npos;
+    for (const Screen& screen : {Screen{"ABC", 1, scenes::kScrivi1}, Screen{"ABC", 2, scenes::kScrivi2},
+                                 Screen{"ABC", 3, scenes::kScrivi3}, Screen{"ABC", 4, scenes::kScrivi4}}) {
+      // The round letters have the second writing games 2 and 3, the others 4.
+      if (screen.key > 1 && isRound != (screen.key < 4)) continue;
       game.enter("ABC", screen.key);
       ASSERT_TRUE(game.waitForInput());
       const auto* page = game.page<LineePage>();

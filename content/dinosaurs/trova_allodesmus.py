@@ -2,8 +2,7 @@
 sea, facing left as the page expects; the child taps the same one. A wrong one darts away as its startled
 twin ("_click"). Bubbles rise all the while."""
 
-from kit.association import association
-from kit.find import in_balloon, speech_balloon, thing
+from kit.find import balloon_find, speech_balloon, thing
 from kit.palette import CORAL, DEEP, LILAC, MINT, PEACH, SKY, WHITE, YELLOW
 from kit.recipe import recipe
 from kit.scenery import places, water
@@ -11,8 +10,6 @@ from kit.shapes import line
 
 BACKGROUND = "Trova_snorkeling_bg.jpg"
 WIDTH, HEIGHT = 1920, 1080
-# The page's speech balloon stands on the middle of its lower edge at this share of the background.
-BALLOON_TIP = (0.24, 0.41)
 BALLOON_SIZE = (360, 420)
 # The file's word and the library's picture, each facing left.
 FISH = [("pesce", "fish"), ("tropicale", "tropical-fish"), ("palla", "blowfish"), ("squalo", "shark"),
@@ -39,15 +36,11 @@ def page(pack):
     for n, tint in enumerate(BUBBLE_TINTS, 1):
         pack[f"Trova_snorkeling_bolla{n}.png"] = water.bubble(128).washed(tint, 0.3)
 
-    with association(pack, "Dinosaurs", key=2, background=BACKGROUND) as game:
-        for n, (word, name) in enumerate(FISH, 1):
-            file = f"Trova_snorkeling_{word}.png"
-            picture = thing(name, FISH_SIZE)
-            pack[f"Trova_snorkeling_{word}_click.png"] = startled(picture)
-            game.item(file, picture, cat=n)
-            game.target(file, cat=n)
-        game.item_places(in_balloon(BALLOON_TIP, (WIDTH, HEIGHT), BALLOON_SIZE))
-        # Out of sight to the left until each fish sets off.
-        game.target_places(*((-WIDTH / 4, HEIGHT * (0.1 + 0.8 * n / 5)) for n in range(6)))
-        for fish in (3, 4, 5, 6, 6):
-            game.step(nslot=fish)
+    fish = []
+    for word, name in FISH:
+        picture = thing(name, FISH_SIZE)
+        pack[f"Trova_snorkeling_{word}_click.png"] = startled(picture)
+        fish.append((f"Trova_snorkeling_{word}.png", picture))
+    # Out of sight to the left until each fish sets off.
+    waiting = [(-WIDTH / 4, HEIGHT * (0.1 + 0.8 * n / 5)) for n in range(6)]
+    balloon_find(pack, "Dinosaurs", 2, BACKGROUND, (WIDTH, HEIGHT), fish, waiting, balloon=BALLOON_SIZE)

@@ -1,8 +1,7 @@
 """Jungle 11: the rhinoceros explorer's camp. It asks in its speech balloon for a thing of its kit, and the
 things drop onto its mat for the child to find the same one."""
 
-from kit.association import association
-from kit.find import in_balloon, speech_balloon, thing
+from kit.find import balloon_find, speech_balloon, thing
 from kit.palette import CORAL, LEAF, STRAW, WOOD
 from kit.recipe import recipe
 from kit.scenery import places
@@ -11,8 +10,6 @@ from kit.shapes import line, polygon
 BACKGROUND = "log_esp_bg.jpg"
 # Wider than most screens: a 4:3 one still shows the balloon, and a 19.5:9 one the rhinoceros's face.
 WIDTH, HEIGHT = 2048, 1088
-# The page's speech balloon stands on the middle of its lower edge at this share of the background.
-BALLOON_TIP = (0.24, 0.41)
 BALLOON_SIZE = (380, 430)
 # The file's word and the library's picture.
 KIT = [("bussola", "compass"), ("mappa", "world-map"), ("macchina", "camera"), ("torcia", "flashlight"),
@@ -41,12 +38,5 @@ def page(pack):
     pack[BACKGROUND] = camp()
     pack["log_esp_balloon.png"] = speech_balloon(BALLOON_SIZE, LEAF.dark(0.3))
 
-    with association(pack, "Jungle", key=11, background=BACKGROUND) as game:
-        for n, (word, name) in enumerate(KIT, 1):
-            file = f"log_esp_{word}.png"
-            game.item(file, thing(name, THING_SIZE), cat=n)
-            game.target(file, cat=n)
-        game.item_places(in_balloon(BALLOON_TIP, (WIDTH, HEIGHT), BALLOON_SIZE))
-        game.target_places(*PLACES)
-        for things in (3, 4, 5, 6, 6):
-            game.step(nslot=things)
+    things = [(f"log_esp_{word}.png", thing(name, THING_SIZE)) for word, name in KIT]
+    balloon_find(pack, "Jungle", 11, BACKGROUND, (WIDTH, HEIGHT), things, PLACES, balloon=BALLOON_SIZE)

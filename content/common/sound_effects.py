@@ -52,6 +52,7 @@ EFFECTS = {
                        & fx.rustle(10.15, 1800) * 0.35).seamless().at_volume(0.4),
     "neve_down": lambda: fx.puff(0.6) & fx.thud(90) * 0.6,  # snow falls
     "Bongo": lambda: melody("G3 D4 D4 G3", drum, 0.12),
+    **numbered("colpito_{}", lambda pitch: fx.boing(pitch, 0.25) & fx.bubbles(0.3) * 0.5, SCALE),  # a fish startled
     **numbered("cunetta_up_{}", marimba, SCALE[:4], first=0),  # a bump on the way
     **numbered("squish_{}", fx.squish, (260, 310, 370, 440)),
     **numbered("crunch{}", lambda band: fx.munch(2, band), (1500, 2100)),

@@ -34,6 +34,8 @@
 #include "pages/abc/Special4Page.h"
 #include "pages/abc/Special5Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/dinosaurs/TrovaAllodesmusPage.h"
+#include "pages/dinosaurs/TrovaTrexPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -92,6 +94,7 @@
 #include "pages/restaurant/LabirintoFormaRestaurantPage.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
+#include "pages/savanna/LogicaFacoceroPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {
@@ -176,8 +179,11 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kAssociationRatto, AssociationRattoPage),
 
       // Savanna.
+      PAGE(kLogicaFacocero, LogicaFacoceroPage),
 
       // Dinosaurs.
+      PAGE(kTrovaTrex, TrovaTrexPage),
+      PAGE(kTrovaAllodesmus, TrovaAllodesmusPage),
       PAGE(kGamesOviraptor, GamesOviraptorPage),
 
       // Letters.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,7 @@ bool isExtraWideScreen();
 
 /// A picture's companion: "toy.png" with "_ombra.png" is "toy_ombra.png".
 std::string derivedName(std::string_view file, std::string_view ending);
+/// The same, or nothing when `file` is too short to lose its extension, and so names no picture.
+std::optional<std::string> tryDerivedName(std::string_view file, std::string_view ending);
 
 }  // namespace fennimo

@@ -25,6 +25,7 @@
 #include "pages/abc/Scrivi5Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/dinosaurs/LineeTriceratopoPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -170,6 +171,7 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Dinosaurs.
       PAGE(kGamesOviraptor, GamesOviraptorPage),
+      PAGE(kLineeTriceratopo, LineeTriceratopoPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

@@ -25,6 +25,7 @@
 #include "pages/abc/Scrivi5Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/dinosaurs/LineeDracorexPage.h"
 #include "pages/dinosaurs/LineeTriceratopoPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
@@ -172,6 +173,7 @@ std::span<const GameManager::Page> sceneTable() {
       // Dinosaurs.
       PAGE(kGamesOviraptor, GamesOviraptorPage),
       PAGE(kLineeTriceratopo, LineeTriceratopoPage),
+      PAGE(kLineeDracorex, LineeDracorexPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

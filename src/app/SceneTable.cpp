@@ -25,6 +25,7 @@
 #include "pages/abc/Scrivi5Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/dinosaurs/LineeDilofosauroPage.h"
 #include "pages/dinosaurs/LineeDracorexPage.h"
 #include "pages/dinosaurs/LineeTriceratopoPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
@@ -174,6 +175,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kGamesOviraptor, GamesOviraptorPage),
       PAGE(kLineeTriceratopo, LineeTriceratopoPage),
       PAGE(kLineeDracorex, LineeDracorexPage),
+      PAGE(kLineeDilofosauro, LineeDilofosauroPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

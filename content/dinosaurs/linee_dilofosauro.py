@@ -10,7 +10,7 @@ from kit.picture import Gradient, Picture
 from kit.recipe import recipe
 from kit.scenery import land, plants
 from kit.scenery.backdrop import Backdrop
-from kit.shapes import circle, ellipse, polygon, rect, wave
+from kit.shapes import circle, ellipse, rect, wave
 from kit.tracing import dot_to_dot, tracing
 from kit.xml import document, tag
 

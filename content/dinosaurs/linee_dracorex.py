@@ -5,13 +5,14 @@ The page lays each figure with its middle at (0.58, 0.53) of the background, and
 
 import plistlib
 
+from kit.outlines import dot_figure
 from kit.palette import (BROWN, CREAM, EARTH, LAVA, LEAF, LIME, ORANGE, PURPLE, RED, SAND, SKY, STONE, WHITE,
                          YELLOW)
 from kit.picture import Picture
 from kit.recipe import recipe
 from kit.scenery import places
 from kit.shapes import box, circle, ellipse, line, polar, polygon, star
-from kit.tracing import dot_to_dot, tracing
+from kit.tracing import tracing
 
 BACKGROUND = "linee_dracorex_bg.jpg"
 WIDTH, HEIGHT = 1920, 1080
@@ -83,13 +84,8 @@ def page(pack):
     pack["stars.png"] = Picture(64, 64).fill(star(32, 32, 30), YELLOW.light(0.5), WHITE, 3)
     with tracing(pack, "Dinosaurs", 5, BACKGROUND, "linee_dracorex", RED) as game:
         for name, (group, corners, colour, decorate) in FIGURES.items():
-            outline = polygon(*corners, corner=10)
-            prize = Picture(*SIZE).fill(outline, colour)
-            with prize.inside(outline):
-                decorate(prize)
-            pack[f"linee_dracorex_{name}.png"] = prize.stroke(outline, colour.dark(0.35), 10)
-            points = [*corners, corners[0]]
-            trace = prize.faded(0.16).put(dot_to_dot(SIZE, points, PURPLE))
+            prize, trace, points = dot_figure(SIZE, corners, colour, decorate, PURPLE)
+            pack[f"linee_dracorex_{name}.png"] = prize
             game.dots(trace, points, prize=f"linee_dracorex_{name}.png", group=group)
         for group in (1, 2, 3):
             game.step(group)

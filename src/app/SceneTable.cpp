@@ -36,6 +36,9 @@
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/dinosaurs/TrovaAllodesmusPage.h"
 #include "pages/dinosaurs/TrovaTrexPage.h"
+#include "pages/dinosaurs/LineeDilofosauroPage.h"
+#include "pages/dinosaurs/LineeDracorexPage.h"
+#include "pages/dinosaurs/LineeTriceratopoPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -185,6 +188,9 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kTrovaTrex, TrovaTrexPage),
       PAGE(kTrovaAllodesmus, TrovaAllodesmusPage),
       PAGE(kGamesOviraptor, GamesOviraptorPage),
+      PAGE(kLineeTriceratopo, LineeTriceratopoPage),
+      PAGE(kLineeDracorex, LineeDracorexPage),
+      PAGE(kLineeDilofosauro, LineeDilofosauroPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

@@ -44,9 +44,14 @@ std::string derivedName(std::string_view file, std::string_view ending) {
   return std::string(file).append(ending);
 }
 
+std::optional<std::string> cutName(std::string_view file, std::size_t cut, std::string_view ending) {
+  if (file.size() < cut) return std::nullopt;
+  file.remove_suffix(cut);
+  return std::string(file).append(ending);
+}
+
 std::optional<std::string> tryDerivedName(std::string_view file, std::string_view ending) {
-  if (file.size() < kExtension) return std::nullopt;
-  return derivedName(file, ending);
+  return cutName(file, kExtension, ending);
 }
 
 }  // namespace fennimo

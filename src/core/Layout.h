@@ -37,7 +37,11 @@ bool isExtraWideScreen();
 
 /// A picture's companion: "toy.png" with "_ombra.png" is "toy_ombra.png".
 std::string derivedName(std::string_view file, std::string_view ending);
-/// The same, or nothing when `file` is too short to lose its extension, and so names no picture.
+/// `file` less its last `cut` characters, followed by `ending`: ("prey.png", 5, "b.png") is "preb.png".
+/// None when the name is shorter than `cut`, since its companion cannot be named.
+std::optional<std::string> cutName(std::string_view file, std::size_t cut, std::string_view ending);
+
+/// `derivedName`, or nothing when `file` is too short to lose its extension, and so names no picture.
 std::optional<std::string> tryDerivedName(std::string_view file, std::string_view ending);
 
 }  // namespace fennimo

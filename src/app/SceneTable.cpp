@@ -21,6 +21,7 @@
 #include "pages/abc/Scrivi4Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/dinosaurs/MemoriaAnchilosauroPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -166,6 +167,7 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Dinosaurs.
       PAGE(kGamesOviraptor, GamesOviraptorPage),
+      PAGE(kMemoriaAnchilosauro, MemoriaAnchilosauroPage),
 
       // Letters.
       PAGE(kIniziale2, Iniziale2Page),

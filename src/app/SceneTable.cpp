@@ -22,6 +22,7 @@
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/dinosaurs/MemoriaAnchilosauroPage.h"
+#include "pages/dinosaurs/MemoriaMammutPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -167,6 +168,7 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Dinosaurs.
       PAGE(kGamesOviraptor, GamesOviraptorPage),
+      PAGE(kMemoriaMammut, MemoriaMammutPage),
       PAGE(kMemoriaAnchilosauro, MemoriaAnchilosauroPage),
 
       // Letters.

@@ -13,12 +13,25 @@
 #include "menus/mainRestaurantPageLayer.h"
 #include "menus/mainSavanaPageLayer.h"
 #include "menus/mainTasseloPageLayer_Fennimo.h"
+#include "pages/abc/Iniziale1Page.h"
 #include "pages/abc/Iniziale2Page.h"
+#include "pages/abc/Iniziale3Page.h"
 #include "pages/abc/Iniziale4Page.h"
+#include "pages/abc/Iniziale6Page.h"
+#include "pages/abc/Parole1Page.h"
+#include "pages/abc/Parole3Page.h"
+#include "pages/abc/Parole4Page.h"
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
 #include "pages/abc/Scrivi3Page.h"
 #include "pages/abc/Scrivi4Page.h"
+#include "pages/abc/Scrivi5Page.h"
+#include "pages/abc/Special1Page.h"
+#include "pages/abc/Special3Page.h"
+#include "pages/abc/Parole2Page.h"
+#include "pages/abc/Scrivi1Page.h"
+#include "pages/abc/Scrivi2Page.h"
+#include "pages/abc/Special2Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/dinosaurs/MemoriaAnchilosauroPage.h"
@@ -172,13 +185,24 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kMemoriaAnchilosauro, MemoriaAnchilosauroPage),
 
       // Letters.
+      PAGE(kIniziale1, Iniziale1Page),
       PAGE(kIniziale2, Iniziale2Page),
+      PAGE(kIniziale3, Iniziale3Page),
       PAGE(kIniziale4, Iniziale4Page),
+      PAGE(kIniziale6, Iniziale6Page),
+      PAGE(kParole1, Parole1Page),
+      PAGE(kParole3, Parole3Page),
+      PAGE(kParole4, Parole4Page),
+      PAGE(kSpecial1, Special1Page),
+      PAGE(kSpecial3, Special3Page),
+      PAGE(kParole2, Parole2Page),
+      PAGE(kSpecial2, Special2Page),
       PAGE(kSpecial4, Special4Page),
       PAGE(kScrivi1, Scrivi1Page),
       PAGE(kScrivi2, Scrivi2Page),
       PAGE(kScrivi3, Scrivi3Page),
       PAGE(kScrivi4, Scrivi4Page),
+      PAGE(kScrivi5, Scrivi5Page),
 
       // Puzzles.
       PAGE(kStickerPuzzle, AssociationPuzzleStickerPage),

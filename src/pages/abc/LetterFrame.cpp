@@ -18,8 +18,18 @@ BruminoObject* addLetterMascot(Node& parent, int idPimbo, const MascotPlacement&
   return placeMascot(parent, DizionarioObj::createBrumino(idPimbo), placement);
 }
 
+void dressForFlight(BruminoObject& mascot) {
+  mascot.getSkeleton()->play(BruminoObject::kCapeTrack, "mantello_su");
+  mascot.handleInput(INPUT_ARM_UP);
+}
+
 void sayPhrases(Node& page, const std::vector<int>& ids, float delaySeconds) {
   page.runAction(sequence(delay(delaySeconds), DizionarioObj::sharedInstance().getAudioSequenceFrase(ids)));
+}
+
+void sayWordGameOpening(Node& page) {
+  static const std::vector<std::vector<int>> kOpenings{{12, 13}, {14}, {15, 16}};
+  sayPhrases(page, randomOf(kOpenings));
 }
 
 Celebration abcCelebration(BalloonsModality modality, float balloonScale, float timeSpeed) {

@@ -24,8 +24,14 @@ PLOVA_LabelTTF* addLetterLabel(Node& parent, const std::string& text, Vec2 at, f
 /// Adds the character that stands for a letter, not started yet. It brings its own skeleton and skin.
 BruminoObject* addLetterMascot(Node& parent, int idPimbo, const MascotPlacement& placement);
 
+/// Raises the character's cape ("mantello") and arm for flight.
+void dressForFlight(BruminoObject& mascot);
+
 /// Has `page` speak the dictionary's phrases, one after the other, after `delaySeconds`.
 void sayPhrases(Node& page, const std::vector<int>& ids, float delaySeconds = 1);
+
+/// Has `page` say one of the word games' three openings, after a second.
+void sayWordGameOpening(Node& page);
 
 /// The celebration with letters for balloons.
 Celebration abcCelebration(BalloonsModality modality, float balloonScale, float timeSpeed);

@@ -39,6 +39,8 @@
 #include "pages/dinosaurs/LineeTriceratopoPage.h"
 #include "pages/dinosaurs/TrovaAllodesmusPage.h"
 #include "pages/dinosaurs/TrovaTrexPage.h"
+#include "pages/dinosaurs/MemoriaAnchilosauroPage.h"
+#include "pages/dinosaurs/MemoriaMammutPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -191,6 +193,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeTriceratopo, LineeTriceratopoPage),
       PAGE(kLineeDracorex, LineeDracorexPage),
       PAGE(kLineeDilofosauro, LineeDilofosauroPage),
+      PAGE(kMemoriaMammut, MemoriaMammutPage),
+      PAGE(kMemoriaAnchilosauro, MemoriaAnchilosauroPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

@@ -23,6 +23,8 @@ class TrovaBasePage : public ActivityPage {
   AssociationObject* getAssObject(Vec2 world) const { return objectAt(assObjectListB_, world); }
   /// The wanted object; null until the page has chosen one for the round.
   AssociationObject* getCurrentObjA() const { return currentObjA_; }
+  /// The B positions that the round's objects left free; all of them when the round fixes its targets'.
+  const std::vector<Vec2>& getPositionsB() const { return positionsB_; }
   /// Whether taps are judged. A right answer switches it off.
   bool getTouchActive() const { return touchActive_; }
 
@@ -48,6 +50,7 @@ class TrovaBasePage : public ActivityPage {
   modelPackConfigAssociation configuration_;
   AssociationObjects assObjectListA_;
   AssociationObjects assObjectListB_;
+  std::vector<Vec2> positionsB_;
   RefPtr<AssociationObject> currentObjA_;
   bool touchActive_ = false;
 };

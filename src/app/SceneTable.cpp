@@ -82,6 +82,7 @@
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
 #include "pages/savanna/LogicaIenaPage.h"
+#include "pages/savanna/MusicaAntilopePage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {
@@ -167,6 +168,7 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Savanna.
       PAGE(kLogicaIena, LogicaIenaPage),
+      PAGE(kMusicaAntilope, MusicaAntilopePage),
 
       // Dinosaurs.
       PAGE(kGamesOviraptor, GamesOviraptorPage),

@@ -15,13 +15,24 @@
 #include "menus/mainTasseloPageLayer_Fennimo.h"
 #include "pages/abc/Iniziale1Page.h"
 #include "pages/abc/Iniziale2Page.h"
+#include "pages/abc/Iniziale3Page.h"
 #include "pages/abc/Iniziale4Page.h"
+#include "pages/abc/Iniziale5Page.h"
+#include "pages/abc/Iniziale6Page.h"
+#include "pages/abc/Parole1Page.h"
+#include "pages/abc/Parole2Page.h"
+#include "pages/abc/Parole3Page.h"
+#include "pages/abc/Parole4Page.h"
 #include "pages/abc/Scrivi1Page.h"
 #include "pages/abc/Scrivi2Page.h"
 #include "pages/abc/Scrivi3Page.h"
 #include "pages/abc/Scrivi4Page.h"
 #include "pages/abc/Scrivi5Page.h"
+#include "pages/abc/Special1Page.h"
+#include "pages/abc/Special2Page.h"
+#include "pages/abc/Special3Page.h"
 #include "pages/abc/Special4Page.h"
+#include "pages/abc/Special5Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
@@ -176,8 +187,19 @@ std::span<const GameManager::Page> sceneTable() {
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),
       PAGE(kIniziale2, Iniziale2Page),
+      PAGE(kIniziale3, Iniziale3Page),
       PAGE(kIniziale4, Iniziale4Page),
+      PAGE(kIniziale5, Iniziale5Page),
+      PAGE(kIniziale6, Iniziale6Page),
+      PAGE(kParole1, Parole1Page),
+      PAGE(kParole3, Parole3Page),
+      PAGE(kParole4, Parole4Page),
+      PAGE(kSpecial1, Special1Page),
+      PAGE(kSpecial3, Special3Page),
+      PAGE(kParole2, Parole2Page),
+      PAGE(kSpecial2, Special2Page),
       PAGE(kSpecial4, Special4Page),
+      PAGE(kSpecial5, Special5Page),
       PAGE(kScrivi1, Scrivi1Page),
       PAGE(kScrivi2, Scrivi2Page),
       PAGE(kScrivi3, Scrivi3Page),

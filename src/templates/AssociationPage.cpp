@@ -40,6 +40,15 @@ AssociationObject* AssociationPage::getAssObject(Vec2 world) const {
   return object ? object : objectAt(assObjectListExtra_, world);
 }
 
+void AssociationPage::keepPairs(int count) {
+  for (AssociationObjects* list : {&assObjectListA_, &assObjectListB_}) {
+    if (std::ssize(*list) <= count) continue;
+    for (auto surplus = list->begin() + count; surplus != list->end(); ++surplus)
+      (*surplus)->removeFromParent();
+    list->erase(list->begin() + count, list->end());
+  }
+}
+
 AssociationObject* AssociationPage::objectToHint() const {
   std::vector<AssociationObject*> resting;
   for (AssociationObject* object : assObjectListA_) {

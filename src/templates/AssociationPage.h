@@ -44,6 +44,8 @@ class AssociationPage : public DragPage {
   void loadSfondo() { ActivityPage::loadSfondo(configuration_.img, SidePieces::Yes); }
   /// A random object of list A that is on stage and runs no action; null when there is nothing to hint at.
   AssociationObject* objectToHint() const;
+  /// Takes the round's pairs from `count` on out of lists A and B, and out of the scene.
+  void keepPairs(int count);
 
   AssociationObjects assObjectListA_;
   AssociationObjects assObjectListB_;

@@ -23,6 +23,13 @@ bool TrovaBasePage::nextStep() {
   return false;
 }
 
+bool TrovaBasePage::nextPlayableStep(const std::function<bool(const AssociationObject&)>& playable) {
+  do {
+    if (!TrovaBasePage::nextStep()) return false;
+  } while (std::ranges::none_of(assObjectListB_, [&](const auto& b) { return playable(*b); }));
+  return true;
+}
+
 bool TrovaBasePage::buildRound(configAssociationStep step) {
   step.extra = 0;
   StepObjects objects = buildStep(configuration_, step);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/AssociationObject.h"
 #include "templates/ActivityPage.h"
 
@@ -28,6 +30,9 @@ class TrovaBasePage : public ActivityPage {
   /// Builds the next round and adds nothing to the scene. When there is none, ends the game and gives false.
   /// A round with nothing to find is skipped.
   virtual bool nextStep();
+  /// The template's `nextStep`, skipping the rounds in which no B object is `playable`: one that nothing
+  /// can be found in would never end.
+  bool nextPlayableStep(const std::function<bool(const AssociationObject&)>& playable);
 
   virtual void eventAssociationOk(AssociationObject* /*wanted*/, AssociationObject* /*tapped*/) {}
   virtual void eventAssociationUncorrected(AssociationObject* /*wanted*/, AssociationObject* /*tapped*/) {}

@@ -81,6 +81,16 @@ TEST(Spelling, FilesAWordUnderItsPlainInitial) {
   EXPECT_EQ(inCapitals("città straße ÿ я"), "CITTÀ STRAßE ÿ я");
 }
 
+TEST(Spelling, WritesCapitalsByteByByte) {
+  EXPECT_EQ(inCapitals("obj_mela"), "OBJ_MELA");
+  EXPECT_EQ(inCapitals("Maçã"), "MAÇÃ");
+  // As the world has always written them: the bytes after the small letters shift too, and so does an
+  // accented byte only after 0xC3.
+  EXPECT_EQ(inCapitals("`{~"), "@[^");
+  EXPECT_EQ(inCapitals("\xA7"), "\xA7");
+  EXPECT_EQ(inCapitals("ПИ"), "ПИ");
+}
+
 TEST_F(Dictionary, SortsItsLettersAndNamesTheirCharacters) {
   EXPECT_THAT(initials(), ElementsAre("A", "B", "a"));
   EXPECT_EQ(dictionary.getLetteraPimbo(2), dictionary.getLetteraObj("B"));

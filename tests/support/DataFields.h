@@ -18,4 +18,11 @@ void changeDataFields(engine::Stage& stage, const std::string& file, const DataF
 /// The text of a counter data file with one key, which has a round of each counter ("3,7") under its id.
 std::string counterData(int key, const std::string& background, const std::map<int, std::string>& counters);
 
+/// The text of an association data file with one find game, all of whose objects show `picture`: an A object
+/// of each `wanted` id, and a round of B objects of the ids of each of `rounds`, which wait at `place`. An
+/// object's id is its category too.
+std::string findData(int key, const std::string& background, const std::string& picture,
+                     const std::vector<int>& wanted, const std::vector<std::vector<int>>& rounds,
+                     engine::Vec2 place);
+
 }  // namespace fennimo

@@ -1,5 +1,6 @@
 #include "pages/abc/Iniziale1Page.h"
 
+#include "core/dictionary/Spelling.h"
 #include "pages/common/TracingEffects.h"
 
 namespace fennimo {
@@ -22,11 +23,11 @@ bool Iniziale1Page::init() {
 
 int Iniziale1Page::percorsoOfWord(const std::vector<configLineePercorso>& paths, const std::string& key) {
   constexpr std::size_t kPrefix = 4, kSuffix = 4;  // "obj_" and ".png"
-  const std::string wanted = capitals(key);
+  const std::string wanted = inCapitals(std::string(key));
   for (const configLineePercorso& path : paths) {
     // A shorter name names no word.
     if (path.premio.size() < kPrefix + kSuffix) continue;
-    if (capitals(path.premio.substr(kPrefix, path.premio.size() - kPrefix - kSuffix)) == wanted)
+    if (inCapitals(path.premio.substr(kPrefix, path.premio.size() - kPrefix - kSuffix)) == wanted)
       return path.id;
   }
   return -1;

@@ -18,8 +18,18 @@ BruminoObject* addLetterMascot(Node& parent, int idPimbo, const MascotPlacement&
   return placeMascot(parent, DizionarioObj::createBrumino(idPimbo), placement);
 }
 
+void dressForFlight(BruminoObject& mascot) {
+  mascot.getSkeleton()->play(BruminoObject::kCapeTrack, "mantello_su");
+  mascot.handleInput(INPUT_ARM_UP);
+}
+
 void sayPhrases(Node& page, const std::vector<int>& ids, float delaySeconds) {
   page.runAction(sequence(delay(delaySeconds), DizionarioObj::sharedInstance().getAudioSequenceFrase(ids)));
+}
+
+void sayWordGameOpening(Node& page) {
+  static const std::vector<std::vector<int>> kOpenings{{12, 13}, {14}, {15, 16}};
+  sayPhrases(page, randomOf(kOpenings));
 }
 
 Celebration abcCelebration(BalloonsModality modality, float balloonScale, float timeSpeed) {
@@ -40,17 +50,6 @@ PLOVA_LabelTTF* copyLetterLabel(const PLOVA_LabelTTF& label, Node& onto, float s
   copy->setColor(label.getColor());
   copy->setPosition(label.getPosition());
   return onto.addChild(copy);
-}
-
-std::string capitals(std::string_view text) {
-  std::string result(text);
-  for (std::size_t i = 0; i < result.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(result[i]);
-    const bool accented =
-        i > 0 && static_cast<unsigned char>(result[i - 1]) == 0xC3 && byte >= 0xA0 && byte <= 0xBE;
-    if ((byte >= 0x60 && byte <= 0x7E) || accented) result[i] = static_cast<char>(byte - 0x20);
-  }
-  return result;
 }
 
 std::vector<std::string> splitCharacters(std::string_view text) {

@@ -24,8 +24,14 @@ PLOVA_LabelTTF* addLetterLabel(Node& parent, const std::string& text, Vec2 at, f
 /// Adds the character that stands for a letter, not started yet. It brings its own skeleton and skin.
 BruminoObject* addLetterMascot(Node& parent, int idPimbo, const MascotPlacement& placement);
 
+/// Raises the character's cape ("mantello") and arm for flight.
+void dressForFlight(BruminoObject& mascot);
+
 /// Has `page` speak the dictionary's phrases, one after the other, after `delaySeconds`.
 void sayPhrases(Node& page, const std::vector<int>& ids, float delaySeconds = 1);
+
+/// Has `page` say one of the word games' three openings, after a second.
+void sayWordGameOpening(Node& page);
 
 /// The celebration with letters for balloons.
 Celebration abcCelebration(BalloonsModality modality, float balloonScale, float timeSpeed);
@@ -36,10 +42,6 @@ std::string anotherLetter(const std::string& current);
 /// Puts a copy of `label` on `onto`, such as a tile's drag shadow: the same text, place and colour, in the
 /// letters' font at `size`.
 PLOVA_LabelTTF* copyLetterLabel(const PLOVA_LabelTTF& label, Node& onto, float size);
-
-/// `text` in capitals as the letters world writes them, byte by byte: a byte from 0x60 to 0x7E loses 0x20,
-/// and so does one from 0xA0 to 0xBE right after 0xC3 (the accented Latin letters).
-std::string capitals(std::string_view text);
 
 /// The characters of a UTF-8 text, each a text of its own. A byte that begins no character is one.
 std::vector<std::string> splitCharacters(std::string_view text);

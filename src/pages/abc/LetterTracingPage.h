@@ -58,12 +58,6 @@ class LetterTracingPage : public TracingFrame<Tracing> {
     return this->standOnPage(*fennimo::addLetterMascot(*this, idPimbo_, placement), placement);
   }
 
-  /// Raises the character's cape and arm for flight.
-  static void dressForFlight(BruminoObject& mascot) {
-    mascot.getSkeleton()->play(BruminoObject::kCapeTrack, "mantello_su");
-    mascot.handleInput(INPUT_ARM_UP);
-  }
-
   /// The character's bob in the air, on the background: it ends a sequence, or runs by itself.
   ActionPtr bob() const { return bobbing(kBobHeight * this->sfondoSize().height); }
 

@@ -35,7 +35,7 @@ bool ReorderRow::isSolved() const {
   return true;
 }
 
-void ReorderRow::shuffle() {
+void ReorderRow::shuffle(Placing placing) {
   const int count = std::ssize(pieces_);
   // One piece has nowhere else to go.
   if (count >= 2) {
@@ -48,6 +48,7 @@ void ReorderRow::shuffle() {
       }
     }
   }
+  if (placing == Placing::Later) return;
   for (int place = 0; place < count; ++place) {
     pieces_[place]->stopAllActions();
     pieces_[place]->setPosition(places_[place]);

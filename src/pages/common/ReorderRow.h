@@ -28,8 +28,11 @@ class ReorderRow {
   /// Whether every piece stands at the place of its tag.
   bool isSolved() const;
 
-  /// Mixes a row of two or more pieces until it has changed, and puts every piece at its place at once.
-  void shuffle();
+  /// Whether a shuffle puts the pieces at their new places at once, or leaves them for the page to move
+  /// there.
+  enum class Placing { AtOnce, Later };
+  /// Mixes a row of two or more pieces until it has changed, and places them as asked.
+  void shuffle(Placing placing = Placing::AtOnce);
 
   /// Takes the first piece under `touch`, unless one is held: it rises above the others, and a glide that
   /// it was making stops. False if no piece was taken.

@@ -102,15 +102,6 @@ void SideBarPage::endStep() {
 
 void SideBarPage::cheerStep() { playSound(fmt::format("sound_pimbo_happy_{}.mp3", 6 + randomBelow(3))); }
 
-void SideBarPage::keepPairs(int count) {
-  for (AssociationObjects* list : {&assObjectListA_, &assObjectListB_}) {
-    if (std::ssize(*list) <= count) continue;
-    for (auto surplus = list->begin() + count; surplus != list->end(); ++surplus)
-      (*surplus)->removeFromParent();
-    list->erase(list->begin() + count, list->end());
-  }
-}
-
 void SideBarPage::slideBar(float x) { runInstead(*bar_, moveTo(kBarSeconds, {x, 0})); }
 
 }  // namespace fennimo

@@ -60,9 +60,6 @@ class SideBarPage : public AssociationPage {
   /// A round other than the second is over, and the next comes in 3 s: a happy noise.
   virtual void cheerStep();
 
-  /// Takes the round's pairs from `count` on out of the lists.
-  void keepPairs(int count);
-
  private:
   void showStep();
   void layOnBar();

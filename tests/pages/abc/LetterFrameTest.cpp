@@ -20,16 +20,6 @@ TEST(LetterFrame, SplitsTextsIntoWholeCharacters) {
   EXPECT_THAT(splitCharacters(""), IsEmpty());
 }
 
-TEST(LetterFrame, WritesCapitalsByteByByte) {
-  EXPECT_EQ(capitals("obj_mela"), "OBJ_MELA");
-  EXPECT_EQ(capitals("Maçã"), "MAÇÃ");
-  // As the world has always written them: the bytes after the small letters shift too, and so does an
-  // accented byte only after 0xC3.
-  EXPECT_EQ(capitals("`{~"), "@[^");
-  EXPECT_EQ(capitals("\xA7"), "\xA7");
-  EXPECT_EQ(capitals("ПИ"), "ПИ");
-}
-
 TEST(LetterFrame, DrawsAnotherLetterAndSpeaksWordsInCapitals) {
   Stage stage;
   for (int i = 0; i < 200; ++i) {

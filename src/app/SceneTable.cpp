@@ -100,6 +100,8 @@
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
 #include "pages/savanna/LogicaFacoceroPage.h"
+#include "pages/savanna/LogicaIenaPage.h"
+#include "pages/savanna/MusicaAntilopePage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {
@@ -185,6 +187,8 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Savanna.
       PAGE(kLogicaFacocero, LogicaFacoceroPage),
+      PAGE(kLogicaIena, LogicaIenaPage),
+      PAGE(kMusicaAntilope, MusicaAntilopePage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),

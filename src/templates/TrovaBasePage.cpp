@@ -44,6 +44,10 @@ bool TrovaBasePage::buildRound(configAssociationStep step) {
   return !assObjectListA_.empty();
 }
 
+void TrovaBasePage::removeFromListB(const AssociationObject* tapped) {
+  std::erase_if(assObjectListB_, [tapped](const auto& b) { return b.get() == tapped; });
+}
+
 bool TrovaBasePage::onTouchBegan(const Touch& touch) {
   if (!touchActive_ || !currentObjA_) return false;
   // The hooks may start the next round, which lets go of both.

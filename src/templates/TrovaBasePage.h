@@ -43,6 +43,8 @@ class TrovaBasePage : public ActivityPage {
   void loadSfondo() { ActivityPage::loadSfondo(configuration_.img); }
   void setCurrentObjA(AssociationObject* wanted) { currentObjA_ = wanted; }
   void setTouchActive(bool active) { touchActive_ = active; }
+  /// Takes `tapped` out of list B for the rest of the round, so that taps on it are no longer judged.
+  void removeFromListB(const AssociationObject* tapped);
 
  private:
   bool buildRound(configAssociationStep step);

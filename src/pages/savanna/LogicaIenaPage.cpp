@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "pages/common/DropInFindPage.h"
+
 namespace fennimo {
 namespace {
 
-/// Seconds between one bush's drop and the next one's.
-constexpr float kBushGap = 1.f / 25;
-constexpr float kBushDrop = 0.6f;
 /// The run's bend is taken a little past the end of each stretch of the spline, so that it swings wide.
 constexpr float kBendAt = 1.4f;
 constexpr float kTension = 0.5f;
@@ -61,11 +60,9 @@ bool LogicaIenaPage::nextStep() {
 }
 
 void LogicaIenaPage::dropBushes() {
-  for (int i = 1; const auto& bush : getAssObjectListB()) {
-    const Vec2 place = bush->getFinalPos();
-    bush->setPosition({place.x, 1.5f * sfondoSize().height});
+  for (int i = 0; const auto& bush : getAssObjectListB()) {
     getSfondo()->addChild(bush, 1);
-    bush->runAction(sequence(delay(kBushGap * i++), backOut(moveTo(kBushDrop, place))));
+    dropIn(*bush, i++, sfondoSize());
   }
 }
 

@@ -86,6 +86,7 @@
 #include "pages/restaurant/LabirintoFormaRestaurantPage.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
+#include "pages/savanna/LineeCaracalPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {
@@ -170,6 +171,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kAssociationRatto, AssociationRattoPage),
 
       // Savanna.
+      PAGE(kLineeCaracal, LineeCaracalPage),
 
       // Dinosaurs.
       PAGE(kGamesOviraptor, GamesOviraptorPage),

@@ -8,8 +8,6 @@
 namespace fennimo {
 namespace {
 
-constexpr float kTakeOffSeconds = 0.25f;
-
 bool fleesRight(const Node& prey, Size screen) { return prey.getPositionX() >= 0.4f * screen.width; }
 
 }  // namespace
@@ -46,13 +44,18 @@ float routeSeconds(const std::vector<Vec2>& route, float speed) {
 Sprite* flyAlong(BruminoObject& mascot, Flight flight) {
   Sprite* flier = addSprite(*mascot.getParent(), flight.picture, mascot.getPosition(), 2);
   flier->setScale(flight.scale * mascot.getScale());
-  flier->runAction(sequence(moveTo(kTakeOffSeconds, flight.route.front()),
+  flier->runAction(sequence(moveTo(flight.takeOff, flight.route.front()),
                             catmullRomTo(flight.seconds, flight.route), call(std::move(flight.landed)),
                             removeSelf()));
 
   mascot.setRandomIdleEnabled(false);
+  if (flight.staysBehind) {
+    mascot.setCascadeOpacityEnabled(true);
+    mascot.setOpacity(0);
+    return flier;
+  }
   mascot.getSkeleton()->setOpacity(0);
-  mascot.getSkeleton()->runAction(sequence(delay(kTakeOffSeconds + flight.seconds), fadeIn(0)));
+  mascot.getSkeleton()->runAction(sequence(delay(flight.takeOff + flight.seconds), fadeIn(0)));
   mascot.runAction(sequence(delay(0.3f), place(flight.route.back())));
   return flier;
 }

@@ -28,12 +28,16 @@ struct Flight {
   std::string picture;
   float scale;  ///< Of the picture, against the mascot's own.
   std::vector<Vec2> route;
-  float seconds;  ///< Along the route; getting to its start takes a quarter of a second more.
+  float seconds;  ///< Along the route.
   std::function<void()> landed;
+  float takeOff = 0.25f;  ///< Seconds from the mascot to the route's start.
+  /// The mascot, hidden whole, stays where it stood; else it waits at the route's end and shows on landing.
+  bool staysBehind = false;
 };
 
 /// Sends `mascot`, a child of the page, from where it stands to the route's end, and turns its random idle
-/// off. Gives the picture, which removes itself on landing.
+/// off. Gives the picture, which removes itself on landing. A mascot that stays behind is shown again by
+/// `setOpacity(255)`.
 Sprite* flyAlong(BruminoObject& mascot, Flight flight);
 
 /// A node's flight along a traced route and on, off the screen, as an aeroplane or a sign flies it.

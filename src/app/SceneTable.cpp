@@ -28,6 +28,7 @@
 #include "pages/abc/Scrivi5Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/dinosaurs/LineeSimilodontePage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -88,6 +89,7 @@
 #include "pages/restaurant/RunnerRestaurantPage.h"
 #include "pages/savanna/LineeCaracalPage.h"
 #include "pages/savanna/LineeCoccoPage.h"
+#include "pages/savanna/LineeGhepardoPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {
@@ -174,9 +176,11 @@ std::span<const GameManager::Page> sceneTable() {
       // Savanna.
       PAGE(kLineeCocco, LineeCoccoPage),
       PAGE(kLineeCaracal, LineeCaracalPage),
+      PAGE(kLineeGhepardo, LineeGhepardoPage),
 
       // Dinosaurs.
       PAGE(kGamesOviraptor, GamesOviraptorPage),
+      PAGE(kLineeSimilodonte, LineeSimilodontePage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

@@ -38,4 +38,10 @@ std::string derivedName(std::string_view file, std::string_view ending) {
   return std::string(file).append(ending);
 }
 
+std::optional<std::string> twinName(std::string_view file, std::size_t cut, std::string_view ending) {
+  if (file.size() <= cut) return std::nullopt;
+  file.remove_suffix(cut);
+  return std::string(file).append(ending);
+}
+
 }  // namespace fennimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,8 @@ bool isExtraWideScreen();
 
 /// A picture's companion: "toy.png" with "_ombra.png" is "toy_ombra.png".
 std::string derivedName(std::string_view file, std::string_view ending);
+/// A picture's twin: `file` less its last `cut` characters, then `ending` ("hare_a.png", 5 and "b.png" give
+/// "hare_b.png"). None when the name is not longer than `cut`.
+std::optional<std::string> twinName(std::string_view file, std::size_t cut, std::string_view ending);
 
 }  // namespace fennimo

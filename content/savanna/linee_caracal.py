@@ -56,7 +56,8 @@ def leaf_clump(lean, shade):
 
 
 def bush():
-    """The bush's twigs and shade; its leaves are pictures of their own."""
+    """The bush's twigs and shade. The page keeps it unseen: it gives the leaves their places and they hide the
+    animal."""
     picture = Picture(*SIZE)
     picture.fill(ellipse(SIZE[0] / 2, 40, 280, 40), FOREST.alpha(0.5))
     for x in (250, 320, 390):

@@ -70,7 +70,6 @@ bool LineeCaracalPage::nextStep() {
     slider->setPosition(offStage());
     slider->runAction(backOut(moveTo(1, target)));
   }
-  bush_->setOpacity(255);
   const Size bush = bush_->getContentSize();
   for (int tag = 1; tag <= kLeaves; ++tag) {
     Node* leaf = bush_->getChildByTag(tag);

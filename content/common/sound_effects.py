@@ -23,6 +23,9 @@ EFFECTS = {
     "boing": fx.boing,
     "transition": lambda: fx.whoosh(0.9).at_volume(0.5),
     "flip": lambda: fx.whoosh(0.3, (700, 2400)).at_volume(0.6),
+    "screem": lambda: fx.slide(900, 1500, 0.35).at_volume(0.6),
+    "tuffo": lambda: fx.splash(0.7).at_volume(0.7),
+    "Flash": lambda: (fx.click(2400) + fx.whoosh(0.25, (2000, 6000))).at_volume(0.6),
     "flipcard": lambda: (fx.whoosh(0.14, (1200, 3000)) + fx.click(900)).at_volume(0.6),
     "sole": lambda: fx.chime("G5 C6 E6", 0.06),  # sun: the magic border comes on
 

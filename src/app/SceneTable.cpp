@@ -41,6 +41,7 @@
 #include "pages/dinosaurs/MemoriaMammutPage.h"
 #include "pages/dinosaurs/TrovaAllodesmusPage.h"
 #include "pages/dinosaurs/TrovaTrexPage.h"
+#include "pages/dinosaurs/LineeSimilodontePage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -102,6 +103,9 @@
 #include "pages/savanna/LogicaFacoceroPage.h"
 #include "pages/savanna/LogicaIenaPage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
+#include "pages/savanna/LineeCaracalPage.h"
+#include "pages/savanna/LineeCoccoPage.h"
+#include "pages/savanna/LineeGhepardoPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {
@@ -189,6 +193,9 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLogicaFacocero, LogicaFacoceroPage),
       PAGE(kLogicaIena, LogicaIenaPage),
       PAGE(kMusicaAntilope, MusicaAntilopePage),
+      PAGE(kLineeCocco, LineeCoccoPage),
+      PAGE(kLineeCaracal, LineeCaracalPage),
+      PAGE(kLineeGhepardo, LineeGhepardoPage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),
@@ -199,6 +206,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeDilofosauro, LineeDilofosauroPage),
       PAGE(kMemoriaMammut, MemoriaMammutPage),
       PAGE(kMemoriaAnchilosauro, MemoriaAnchilosauroPage),
+      PAGE(kLineeSimilodonte, LineeSimilodontePage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

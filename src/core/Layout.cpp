@@ -54,4 +54,9 @@ std::optional<std::string> tryDerivedName(std::string_view file, std::string_vie
   return cutName(file, kExtension, ending);
 }
 
+std::optional<std::string> twinName(std::string_view file, std::size_t cut, std::string_view ending) {
+  if (file.size() <= cut) return std::nullopt;
+  return cutName(file, cut, ending);
+}
+
 }  // namespace fennimo

@@ -44,4 +44,8 @@ std::optional<std::string> cutName(std::string_view file, std::size_t cut, std::
 /// `derivedName`, or nothing when `file` is too short to lose its extension, and so names no picture.
 std::optional<std::string> tryDerivedName(std::string_view file, std::string_view ending);
 
+/// A picture's twin: `cutName`, but none when the name is not longer than `cut` ("hare_a.png", 5 and
+/// "b.png" give "hare_b.png").
+std::optional<std::string> twinName(std::string_view file, std::size_t cut, std::string_view ending);
+
 }  // namespace fennimo

@@ -92,6 +92,7 @@
 #include "pages/restaurant/LabirintoFormaRestaurantPage.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
+#include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {
@@ -176,6 +177,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kAssociationRatto, AssociationRattoPage),
 
       // Savanna.
+      PAGE(kRunnerSavana, RunnerSavanaPage),
 
       // Dinosaurs.
       PAGE(kGamesOviraptor, GamesOviraptorPage),

@@ -23,6 +23,9 @@ EFFECTS = {
     "boing": fx.boing,
     "transition": lambda: fx.whoosh(0.9).at_volume(0.5),
     "flip": lambda: fx.whoosh(0.3, (700, 2400)).at_volume(0.6),
+    "screem": lambda: fx.slide(900, 1500, 0.35).at_volume(0.6),
+    "tuffo": lambda: fx.splash(0.7).at_volume(0.7),
+    "Flash": lambda: (fx.click(2400) + fx.whoosh(0.25, (2000, 6000))).at_volume(0.6),
     "flipcard": lambda: (fx.whoosh(0.14, (1200, 3000)) + fx.click(900)).at_volume(0.6),
     "sole": lambda: fx.chime("G5 C6 E6", 0.06),  # sun: the magic border comes on
 
@@ -52,6 +55,7 @@ EFFECTS = {
                        & fx.rustle(10.15, 1800) * 0.35).seamless().at_volume(0.4),
     "neve_down": lambda: fx.puff(0.6) & fx.thud(90) * 0.6,  # snow falls
     "Bongo": lambda: melody("G3 D4 D4 G3", drum, 0.12),
+    **numbered("colpito_{}", lambda pitch: fx.boing(pitch, 0.25) & fx.bubbles(0.3) * 0.5, SCALE),  # a fish startled
     **numbered("cunetta_up_{}", marimba, SCALE[:4], first=0),  # a bump on the way
     **numbered("squish_{}", fx.squish, (260, 310, 370, 440)),
     **numbered("crunch{}", lambda band: fx.munch(2, band), (1500, 2100)),

@@ -1,5 +1,6 @@
 """Jungle 2: a night camp, the platypus's blanket, and the things that it dreams of, dot by dot."""
 
+from kit.outlines import dot_figure
 from kit.palette import (BLUE, BROWN, CORAL, CREAM, FOREST, INK, LILAC, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, TEAL,
                          WHITE, YELLOW)
 from kit.picture import Picture
@@ -7,7 +8,7 @@ from kit.recipe import recipe
 from kit.scenery import land, plants, sky
 from kit.scenery.backdrop import Backdrop
 from kit.shapes import arc, blob, box, circle, ellipse, line, polar, polygon, rect, star
-from kit.tracing import dot_to_dot, tracing
+from kit.tracing import tracing
 
 BACKGROUND = "lin_dor_bg.jpg"
 SIZE = (720, 620)
@@ -104,13 +105,8 @@ def page(pack):
 
     with tracing(pack, "Jungle", 2, BACKGROUND, "lin_dor") as game:
         for name, (group, corners, colour, decorate) in DREAMS.items():
-            outline = polygon(*corners, corner=10)
-            prize = Picture(*SIZE).fill(outline, colour)
-            with prize.inside(outline):
-                decorate(prize)
-            pack[f"lin_dor_{name}.png"] = prize.stroke(outline, colour.dark(0.35), 10)
-            points = [*corners, corners[0]]
-            trace = prize.faded(0.16).put(dot_to_dot(SIZE, points, PURPLE))
+            prize, trace, points = dot_figure(SIZE, corners, colour, decorate, PURPLE)
+            pack[f"lin_dor_{name}.png"] = prize
             game.dots(trace, points, prize=f"lin_dor_{name}.png", group=group)
         for group in (1, 2, 3, 4):
             game.step(group)

@@ -1,14 +1,13 @@
 """Jungle 3: the explorer's easel, the finds to trace on it, and the backpack that they go into."""
 
-import numpy
-
 from kit.library import art
 from kit.markers import trail
+from kit.outlines import outline_round
 from kit.palette import BROWN, CREAM, EARTH, GREY, ORANGE, RED, SAND, SKY, STRAW, WOOD, YELLOW
 from kit.picture import Picture
 from kit.recipe import recipe
 from kit.scenery import places
-from kit.shapes import arc, blob, box, circle, curve, ellipse, line, polar, rect
+from kit.shapes import arc, blob, box, circle, ellipse, line, rect
 from kit.tracing import tracing
 
 BACKGROUND = "lin_esp_bg.jpg"
@@ -54,18 +53,9 @@ def magnet():
 
 
 def outlined(name):
-    """A library picture and a smooth line round it, clockwise from the top. The line stays open, so that a
-    finger at its start is not taken to be at its end."""
+    """A library picture and a line round it."""
     picture = Picture(*SIZE).put(art(name, 590))
-    solid = picture.alpha > 0.5 * picture.alpha.max()
-
-    def reach(angle):
-        ray = (polar(*MIDDLE, radius, angle) for radius in range(345))
-        return sum(bool(solid[SIZE[1] - 1 - round(y), round(x)]) for x, y in ray)
-
-    radii = numpy.array([reach(angle) for angle in range(0, 360, 5)])
-    radii = numpy.mean([numpy.roll(radii, shift) for shift in range(-2, 3)], axis=0)
-    return picture, curve(*(polar(*MIDDLE, radii[angle // 5 % 72], angle) for angle in range(70, -255, -10)))
+    return picture, outline_round(picture, MIDDLE)
 
 
 @recipe

@@ -1,21 +1,16 @@
 """Jungle 11: the rhinoceros explorer's camp. It asks in its speech balloon for a thing of its kit, and the
 things drop onto its mat for the child to find the same one."""
 
-from kit.association import association
-from kit.library import art
-from kit.palette import CORAL, LEAF, STRAW, WHITE, WOOD
-from kit.picture import Picture
+from kit.find import balloon_find, speech_balloon, thing
+from kit.palette import CORAL, LEAF, STRAW, WOOD
 from kit.recipe import recipe
 from kit.scenery import places
-from kit.shapes import ellipse, line, polygon
+from kit.shapes import line, polygon
 
 BACKGROUND = "log_esp_bg.jpg"
 # Wider than most screens: a 4:3 one still shows the balloon, and a 19.5:9 one the rhinoceros's face.
 WIDTH, HEIGHT = 2048, 1088
-# The page's speech balloon stands on the middle of its lower edge at this share of the background.
-BALLOON_TIP = (0.24, 0.41)
 BALLOON_SIZE = (380, 430)
-BALLOON_BODY = 96  # the tail's height: the body is above it
 # The file's word and the library's picture.
 KIT = [("bussola", "compass"), ("mappa", "world-map"), ("macchina", "camera"), ("torcia", "flashlight"),
        ("zaino", "backpack"), ("lente", "magnifying-glass-tilted-left"), ("scarpone", "hiking-boot"),
@@ -38,30 +33,10 @@ def camp():
     return scene
 
 
-def speech_balloon():
-    width, height = BALLOON_SIZE
-    middle = width / 2
-    body = ellipse(middle, BALLOON_BODY + (height - BALLOON_BODY) / 2, middle - 8, (height - BALLOON_BODY) / 2 - 8)
-    tail = polygon((middle - 60, BALLOON_BODY + 30), (middle, 4), (middle + 40, BALLOON_BODY + 20), corner=8)
-    return Picture(width, height).fill(body + tail, WHITE, LEAF.dark(0.3), 7)
-
-
-def thing(name):
-    return art(name, THING_SIZE).outlined(7).shadowed(6)
-
-
 @recipe
 def page(pack):
     pack[BACKGROUND] = camp()
-    pack["log_esp_balloon.png"] = speech_balloon()
+    pack["log_esp_balloon.png"] = speech_balloon(BALLOON_SIZE, LEAF.dark(0.3))
 
-    with association(pack, "Jungle", key=11, background=BACKGROUND) as game:
-        for n, (word, name) in enumerate(KIT, 1):
-            file = f"log_esp_{word}.png"
-            game.item(file, thing(name), cat=n)
-            game.target(file, cat=n)
-        tip_x, tip_y = BALLOON_TIP
-        game.item_places((tip_x * WIDTH, tip_y * HEIGHT + BALLOON_BODY + (BALLOON_SIZE[1] - BALLOON_BODY) / 2))
-        game.target_places(*PLACES)
-        for things in (3, 4, 5, 6, 6):
-            game.step(nslot=things)
+    things = [(f"log_esp_{word}.png", thing(name, THING_SIZE)) for word, name in KIT]
+    balloon_find(pack, "Jungle", 11, BACKGROUND, (WIDTH, HEIGHT), things, PLACES, balloon=BALLOON_SIZE)

@@ -34,6 +34,14 @@
 #include "pages/abc/Special4Page.h"
 #include "pages/abc/Special5Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/dinosaurs/LineeDilofosauroPage.h"
+#include "pages/dinosaurs/LineeDracorexPage.h"
+#include "pages/dinosaurs/LineeSimilodontePage.h"
+#include "pages/dinosaurs/LineeTriceratopoPage.h"
+#include "pages/dinosaurs/MemoriaAnchilosauroPage.h"
+#include "pages/dinosaurs/MemoriaMammutPage.h"
+#include "pages/dinosaurs/TrovaAllodesmusPage.h"
+#include "pages/dinosaurs/TrovaTrexPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
 #include "pages/farm/AssociationCaneLogicaPage.h"
 #include "pages/farm/AssociationCapraColorePage.h"
@@ -93,6 +101,12 @@
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
 #include "pages/savanna/RunnerSavanaPage.h"
+#include "pages/savanna/LineeCaracalPage.h"
+#include "pages/savanna/LineeCoccoPage.h"
+#include "pages/savanna/LineeGhepardoPage.h"
+#include "pages/savanna/LogicaFacoceroPage.h"
+#include "pages/savanna/LogicaIenaPage.h"
+#include "pages/savanna/MusicaAntilopePage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {
@@ -178,9 +192,23 @@ std::span<const GameManager::Page> sceneTable() {
 
       // Savanna.
       PAGE(kRunnerSavana, RunnerSavanaPage),
+      PAGE(kLogicaFacocero, LogicaFacoceroPage),
+      PAGE(kLogicaIena, LogicaIenaPage),
+      PAGE(kMusicaAntilope, MusicaAntilopePage),
+      PAGE(kLineeCocco, LineeCoccoPage),
+      PAGE(kLineeCaracal, LineeCaracalPage),
+      PAGE(kLineeGhepardo, LineeGhepardoPage),
 
       // Dinosaurs.
+      PAGE(kTrovaTrex, TrovaTrexPage),
+      PAGE(kTrovaAllodesmus, TrovaAllodesmusPage),
       PAGE(kGamesOviraptor, GamesOviraptorPage),
+      PAGE(kLineeTriceratopo, LineeTriceratopoPage),
+      PAGE(kLineeDracorex, LineeDracorexPage),
+      PAGE(kLineeDilofosauro, LineeDilofosauroPage),
+      PAGE(kMemoriaMammut, MemoriaMammutPage),
+      PAGE(kMemoriaAnchilosauro, MemoriaAnchilosauroPage),
+      PAGE(kLineeSimilodonte, LineeSimilodontePage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

@@ -32,10 +32,31 @@ bool isExtraWideScreen() {
   return 100 * std::max(screen.width, screen.height) >= 192 * std::min(screen.width, screen.height);
 }
 
+namespace {
+
+/// ".png", ".jpg".
+constexpr std::size_t kExtension = 4;
+
+}  // namespace
+
 std::string derivedName(std::string_view file, std::string_view ending) {
-  constexpr std::size_t kExtension = 4;
   file.remove_suffix(std::min(file.size(), kExtension));
   return std::string(file).append(ending);
+}
+
+std::optional<std::string> cutName(std::string_view file, std::size_t cut, std::string_view ending) {
+  if (file.size() < cut) return std::nullopt;
+  file.remove_suffix(cut);
+  return std::string(file).append(ending);
+}
+
+std::optional<std::string> tryDerivedName(std::string_view file, std::string_view ending) {
+  return cutName(file, kExtension, ending);
+}
+
+std::optional<std::string> twinName(std::string_view file, std::size_t cut, std::string_view ending) {
+  if (file.size() <= cut) return std::nullopt;
+  return cutName(file, cut, ending);
 }
 
 }  // namespace fennimo

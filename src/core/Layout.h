@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,15 @@ bool isExtraWideScreen();
 
 /// A picture's companion: "toy.png" with "_ombra.png" is "toy_ombra.png".
 std::string derivedName(std::string_view file, std::string_view ending);
+/// `file` less its last `cut` characters, followed by `ending`: ("prey.png", 5, "b.png") is "preb.png".
+/// None when the name is shorter than `cut`, since its companion cannot be named.
+std::optional<std::string> cutName(std::string_view file, std::size_t cut, std::string_view ending);
+
+/// `derivedName`, or nothing when `file` is too short to lose its extension, and so names no picture.
+std::optional<std::string> tryDerivedName(std::string_view file, std::string_view ending);
+
+/// A picture's twin: `cutName`, but none when the name is not longer than `cut` ("hare_a.png", 5 and
+/// "b.png" give "hare_b.png").
+std::optional<std::string> twinName(std::string_view file, std::size_t cut, std::string_view ending);
 
 }  // namespace fennimo

@@ -2,8 +2,8 @@
 
 namespace fennimo {
 
-Sprite* BalloonFindPage::addSpeechBalloon(const std::string& file, Vec2 tip) {
-  speechBalloon_ = addProp(file, sfondoSize().at(tip), 0, {0.5f, 0});
+Sprite* BalloonFindPage::addSpeechBalloon(const std::string& file, Vec2 tip, int z) {
+  speechBalloon_ = addProp(file, sfondoSize().at(tip), z, {0.5f, 0});
   speechBalloon_->setScale(0);
   return speechBalloon_;
 }
@@ -32,7 +32,7 @@ void BalloonFindPage::eventAssociationOk(AssociationObject* wanted, AssociationO
   playSound("coin.mp3");
   wanted->runAction(sequence(delay(1), fadeOut(1)));
   speechBalloon_->runAction(sequence(delay(2), backIn(scaleTo(1, 0))));
-  runAfter(4, [this] { nextStep(); });
+  runAfter(nextRoundAfter_, [this] { nextStep(); });
 }
 
 void BalloonFindPage::eventAssociationUncorrected(AssociationObject*, AssociationObject*) {

@@ -35,12 +35,17 @@ bool TrovaBasePage::buildRound(configAssociationStep step) {
   StepObjects objects = buildStep(configuration_, step);
   assObjectListA_ = std::move(objects.listA);
   assObjectListB_ = std::move(objects.listB);
+  positionsB_ = std::move(objects.positionsB);
   // Asking for an object that is not there would leave the round open for good.
   std::erase_if(assObjectListA_, [this](const auto& a) {
     return std::ranges::none_of(assObjectListB_,
                                 [&](const auto& b) { return b->getIdObj() == a->getIdObj(); });
   });
   return !assObjectListA_.empty();
+}
+
+void TrovaBasePage::removeFromListB(const AssociationObject* tapped) {
+  std::erase_if(assObjectListB_, [tapped](const auto& b) { return b.get() == tapped; });
 }
 
 bool TrovaBasePage::onTouchBegan(const Touch& touch) {

@@ -23,6 +23,8 @@ class TrovaBasePage : public ActivityPage {
   AssociationObject* getAssObject(Vec2 world) const { return objectAt(assObjectListB_, world); }
   /// The wanted object; null until the page has chosen one for the round.
   AssociationObject* getCurrentObjA() const { return currentObjA_; }
+  /// The B positions that the round's objects left free; all of them when the round fixes its targets'.
+  const std::vector<Vec2>& getPositionsB() const { return positionsB_; }
   /// Whether taps are judged. A right answer switches it off.
   bool getTouchActive() const { return touchActive_; }
 
@@ -41,6 +43,8 @@ class TrovaBasePage : public ActivityPage {
   void loadSfondo() { ActivityPage::loadSfondo(configuration_.img); }
   void setCurrentObjA(AssociationObject* wanted) { currentObjA_ = wanted; }
   void setTouchActive(bool active) { touchActive_ = active; }
+  /// Takes `tapped` out of list B for the rest of the round, so that taps on it are no longer judged.
+  void removeFromListB(const AssociationObject* tapped);
 
  private:
   bool buildRound(configAssociationStep step);
@@ -48,6 +52,7 @@ class TrovaBasePage : public ActivityPage {
   modelPackConfigAssociation configuration_;
   AssociationObjects assObjectListA_;
   AssociationObjects assObjectListB_;
+  std::vector<Vec2> positionsB_;
   RefPtr<AssociationObject> currentObjA_;
   bool touchActive_ = false;
 };

@@ -11,5 +11,12 @@ TEST(Layout, ACompanionNameTakesThePlaceOfTheExtensionEvenInAShortName) {
   for (const auto& [file, companion] : cases) EXPECT_EQ(derivedName(file, "_ombra.png"), companion) << file;
 }
 
+TEST(Layout, ACompanionNameCanBeRefusedForANameTooShortToLoseItsExtension) {
+  const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+      {"fish.png", "fish_click.png"}, {".png", "_click.png"}, {"a.p", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [file, companion] : cases)
+    EXPECT_EQ(tryDerivedName(file, "_click.png"), companion) << file;
+}
+
 }  // namespace
 }  // namespace fennimo

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pages/common/BubbleObject.h"
+#include "players/FindPlayer.h"
 #include "players/Player.h"
 
 namespace fennimo {
@@ -10,19 +10,11 @@ namespace {
 
 Vec2 middleOf(const Node& node) { return node.convertToWorldSpace(node.getContentSize().middle()); }
 
-/// Whether a tap at `point` reaches the page: on screen, and off every bubble.
-bool isClear(const Iniziale2Page& page, Vec2 point) {
-  const Rect window{{0, 0}, page.getScreenSize()};
-  return window.contains(point) &&
-         std::ranges::none_of(page.childrenOfType<BubbleObject>(),
-                              [&](auto* bubble) { return bubble->containsWorldPoint(point); });
-}
-
 std::optional<Vec2> firstClear(const Iniziale2Page& page,
                                const std::function<bool(const AssociationObject&)>& wanted) {
   if (!page.getTouchActive()) return std::nullopt;
   for (const auto& fish : page.getFish()) {
-    if (fish->getParent() && fish->isVisible() && wanted(*fish) && isClear(page, middleOf(*fish)))
+    if (fish->getParent() && fish->isVisible() && wanted(*fish) && reachesPage(page, middleOf(*fish)))
       return middleOf(*fish);
   }
   return std::nullopt;

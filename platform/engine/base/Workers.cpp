@@ -17,7 +17,7 @@ namespace {
 constexpr unsigned kMostThreads = 4;
 
 /// Never destroyed. At exit it drops the work no one has waited for and lets what is under way finish,
-/// since that may use libraries that exit takes down.
+/// since that may use libraries that exit takes down; then its threads wait for the process to end.
 class Pool {
  public:
   Pool() {
@@ -47,7 +47,9 @@ class Pool {
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (stopping_) return;
+      // The process is ending: stay parked rather than end the thread while exit runs on, since a thread
+      // that is still ending when the leak check stops all threads can bring the check down.
+      if (stopping_) wake_.wait(lock, [] { return false; });
       auto job = std::move(jobs_.front());
       jobs_.pop_front();
       ++busy_;

@@ -8,8 +8,6 @@
 namespace fennimo {
 namespace {
 
-constexpr float kTakeOffSeconds = 0.25f;
-
 bool fleesRight(const Node& prey, Size screen) { return prey.getPositionX() >= 0.4f * screen.width; }
 
 }  // namespace
@@ -46,13 +44,19 @@ float routeSeconds(const std::vector<Vec2>& route, float speed) {
 Sprite* flyAlong(BruminoObject& mascot, Flight flight) {
   Sprite* flier = addSprite(*mascot.getParent(), flight.picture, mascot.getPosition(), 2);
   flier->setScale(flight.scale * mascot.getScale());
-  flier->runAction(sequence(moveTo(kTakeOffSeconds, flight.route.front()),
+  flier->setFlippedX(flight.mirrored);
+  flier->runAction(sequence(moveTo(flight.takeOff, flight.route.front()),
                             catmullRomTo(flight.seconds, flight.route), call(std::move(flight.landed)),
                             removeSelf()));
 
   mascot.setRandomIdleEnabled(false);
+  if (flight.staysBehind) {
+    mascot.setCascadeOpacityEnabled(true);
+    mascot.setOpacity(0);
+    return flier;
+  }
   mascot.getSkeleton()->setOpacity(0);
-  mascot.getSkeleton()->runAction(sequence(delay(kTakeOffSeconds + flight.seconds), fadeIn(0)));
+  mascot.getSkeleton()->runAction(sequence(delay(flight.takeOff + flight.seconds), fadeIn(0)));
   mascot.runAction(sequence(delay(0.3f), place(flight.route.back())));
   return flier;
 }
@@ -72,6 +76,21 @@ ActionPtr flightAlong(RouteFlight flight) {
   return sequence(moveTo(0.5f, start), hook(flight.onRoute),
                   catmullRomTo(flight.seconds, std::move(flight.route)), hook(flight.offRoute),
                   moveBy(0.5f, off), hook(flight.gone));
+}
+
+ActionPtr runInTwoLegs(TwoLegRun run) {
+  const auto hook = [](std::function<void()>& then) { return then ? call(std::move(then)) : delay(0); };
+  if (run.route.empty()) return hook(run.arrived);
+  const std::vector<Vec2> lastStretch(run.route.end() - std::min<std::size_t>(2, run.route.size()),
+                                      run.route.end());
+  std::vector<Vec2> firstLeg = std::move(run.route);
+  firstLeg.pop_back();
+  if (firstLeg.empty()) firstLeg.push_back(lastStretch.front());
+  const Vec2 start = firstLeg.front();
+  const float first = routeSeconds(firstLeg, run.speed);
+  const float last = routeSeconds(lastStretch, run.speed);
+  return sequence(fadeIn(0), moveTo(0.25f, start), catmullRomTo(first, std::move(firstLeg)), hook(run.halted),
+                  delay(run.pause), catmullRomTo(last, lastStretch), fadeOut(0), hook(run.arrived));
 }
 
 void placePrey(Sprite& prey, Vec2 place, Size screen) {

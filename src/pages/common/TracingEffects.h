@@ -28,12 +28,17 @@ struct Flight {
   std::string picture;
   float scale;  ///< Of the picture, against the mascot's own.
   std::vector<Vec2> route;
-  float seconds;  ///< Along the route; getting to its start takes a quarter of a second more.
+  float seconds;  ///< Along the route.
   std::function<void()> landed;
+  float takeOff = 0.25f;  ///< Seconds from the mascot to the route's start.
+  /// The mascot, hidden whole, stays where it stood; else it waits at the route's end and shows on landing.
+  bool staysBehind = false;
+  bool mirrored = false;  ///< The picture faces the other way.
 };
 
 /// Sends `mascot`, a child of the page, from where it stands to the route's end, and turns its random idle
-/// off. Gives the picture, which removes itself on landing.
+/// off. Gives the picture, which removes itself on landing. A mascot that stays behind is shown again by
+/// `setOpacity(255)`.
 Sprite* flyAlong(BruminoObject& mascot, Flight flight);
 
 /// A node's flight along a traced route and on, off the screen, as an aeroplane or a sign flies it.
@@ -51,6 +56,19 @@ struct RouteFlight {
 Vec2 flyOffMove(const std::vector<Vec2>& route, float distance);
 /// The flight, for the node to run: to the route's start, along it, and on off the screen.
 ActionPtr flightAlong(RouteFlight flight);
+
+/// A run along a traced route that halts one point short of its end, as a hunter stops before its leap.
+struct TwoLegRun {
+  std::vector<Vec2> route;  ///< Points of the runner's parent.
+  float speed;  ///< Pixels a second; getting to the route's start takes a quarter of a second more.
+  float pause;  ///< Seconds at the halt.
+  std::function<void()> halted;   ///< As it halts. May be empty.
+  std::function<void()> arrived;  ///< At the route's end. May be empty.
+};
+
+/// The run, for the runner to do: it shows, gets to the route's start, runs all but the last stretch,
+/// halts, runs the last stretch and hides.
+ActionPtr runInTwoLegs(TwoLegRun run);
 
 /// Puts `prey` at `place`. On the right of `screen` it is mirrored, to face the side that it will flee to.
 void placePrey(Sprite& prey, Vec2 place, Size screen);

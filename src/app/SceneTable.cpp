@@ -100,13 +100,13 @@
 #include "pages/restaurant/LabirintoFormaRestaurantPage.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
-#include "pages/savanna/RunnerSavanaPage.h"
 #include "pages/savanna/LineeCaracalPage.h"
 #include "pages/savanna/LineeCoccoPage.h"
 #include "pages/savanna/LineeGhepardoPage.h"
 #include "pages/savanna/LogicaFacoceroPage.h"
 #include "pages/savanna/LogicaIenaPage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
+#include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {

@@ -112,6 +112,9 @@ EFFECTS = {
     "accelerazione_macchina": lambda: fx.motor(4, [70, 120, 160, 170], 14),  # a car speeds up
     "police": lambda: fx.siren(8).at_volume(0.5),
     **numbered("cartaPacco_{}", lambda band: fx.rustle(0.3, band).at_volume(0.7), (1400, 1900, 2500)),  # wrapping paper
+
+    # Savanna
+    "Tiger_Roar": lambda: fx.roar(110, 1.1).at_volume(0.8),
 }
 
 BATCHES = 4

@@ -106,6 +106,7 @@
 #include "pages/savanna/LogicaFacoceroPage.h"
 #include "pages/savanna/LogicaIenaPage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
+#include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {
@@ -190,6 +191,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kAssociationRatto, AssociationRattoPage),
 
       // Savanna.
+      PAGE(kRunnerSavana, RunnerSavanaPage),
       PAGE(kLogicaFacocero, LogicaFacoceroPage),
       PAGE(kLogicaIena, LogicaIenaPage),
       PAGE(kMusicaAntilope, MusicaAntilopePage),

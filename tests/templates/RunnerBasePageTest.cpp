@@ -1,4 +1,4 @@
-// The runner template, through the games of the farm, the jungle and the restaurant.
+// The runner template, through the games of the farm, the jungle, the restaurant and the savanna.
 
 #include <gmock/gmock.h>
 
@@ -25,6 +25,7 @@ struct RunnerGame {
 const RunnerGame kFarm{"Farm", 10, "coin.mp3", "trattore_crash.mp3"};
 const RunnerGame kJungle{"Jungle", 12, "crunch", "aquila.mp3"};
 const RunnerGame kRestaurant{"Restaurant", 9, "crunch", ""};
+const RunnerGame kSavana{"Savana", 2, "coin.mp3", "Tiger_Roar.mp3"};
 
 class Runner : public Test {
  protected:
@@ -206,7 +207,7 @@ TEST_P(EveryRunner, AnObstacleHoldsUpTheRunForAMoment) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryRunner, Values(kFarm, kJungle, kRestaurant),
+INSTANTIATE_TEST_SUITE_P(, EveryRunner, Values(kFarm, kJungle, kRestaurant, kSavana),
                          [](const auto& info) { return info.param.world; });
 
 }  // namespace

@@ -52,7 +52,9 @@ class SequenceOfALetter : public TestWithParam<Walk> {};
 
 TEST_P(SequenceOfALetter, IsPlayedFromTheMenuToItsEndByTouchesAlone) {
   const auto& [language, letter] = GetParam();
-  Game game({.language = language});
+  // The letters take turns with the window's shapes, which change how far the map must be dragged.
+  constexpr Size kWindows[] = {{1024, 768}, {1280, 720}, {1280, 800}, {1560, 720}};
+  Game game({.size = kWindows[letter % 4], .language = language});
   GameManager& manager = GameManager::sharedInstance();
   const World& world = *findWorld("ABC");
   manager.setMainPageCreated(true);

@@ -7,6 +7,7 @@
 
 #include "app/SceneTable.h"
 #include "core/World.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
 namespace fennimo {
@@ -52,12 +53,7 @@ bool MenuGame::staysOnPage() {
 
 int MenuGame::launched() const { return page<BlankGame>() ? page<BlankGame>()->sceneType : -1; }
 
-void MenuGame::pull(Vec2 from, float dx) {
-  press(from);
-  slide(from + Vec2{dx, 0}, 24);
-  step(2);
-  release();
-}
+void MenuGame::pull(Vec2 from, float dx) { fennimo::pull(*this, from, dx); }
 
 Node* MenuGame::shown(const std::string& picture) const {
   Node* found = nullptr;
@@ -70,6 +66,51 @@ Node* MenuGame::shown(const std::string& picture) const {
 Rect touchBox(const Node& button) {
   const auto* figure = dynamic_cast<const PLOVA_SkeletonNode*>(&button);
   return figure ? figure->getSkeleton()->getWorldBoundingBox() : button.getWorldBoundingBox();
+}
+
+void pull(Stage& stage, Vec2 from, float dx) {
+  stage.press(from);
+  stage.slide(from + Vec2{dx, 0}, 24);
+  stage.step(2);
+  stage.release();
+}
+
+std::vector<Node*> controlsOf(WorldMenu& menu) {
+  std::vector<Node*> controls(menu.getMascots().begin(), menu.getMascots().end());
+  for (auto* object : findAll<PLOVA_TouchObject>(menu)) {
+    if (object->isVisible() && !dynamic_cast<PLOVA_SwipeScroll*>(object->getParent()))
+      controls.push_back(object);
+  }
+  return controls;
+}
+
+std::map<int, Node*> buttonsOf(WorldMenu& menu) {
+  std::map<int, Node*> buttons;
+  for (Node* control : controlsOf(menu)) {
+    if (control->getTag() > 0) buttons.emplace(control->getTag(), control);
+  }
+  return buttons;
+}
+
+bool isInView(const Node& button) {
+  const Rect box = touchBox(button), window{{0, 0}, winSize()};
+  return window.contains(box.middle() - box.size.at(0.45f, 0.45f)) &&
+         window.contains(box.middle() + box.size.at(0.45f, 0.45f));
+}
+
+bool isClear(WorldMenu& menu, const Node& button) {
+  return std::ranges::none_of(controlsOf(menu), [&](const Node* other) {
+    return other->getTag() != button.getTag() && touchBox(*other).contains(touchBox(button).middle());
+  });
+}
+
+void dragIntoView(Stage& stage, const Node& button) {
+  const Size screen = winSize();
+  for (int drags = 0; drags < 12 && !isInView(button); ++drags) {
+    const float way = screen.width / 2 - touchBox(button).middle().x;
+    pull(stage, screen.at(0.5f, 0.97f), std::clamp(way, -0.45f * screen.width, 0.45f * screen.width));
+    stage.wait(1);  // For the spring at the map's ends.
+  }
 }
 
 std::string buttonFile(const std::string& keys) { return "<menuButtonsPos>" + keys + "</menuButtonsPos>"; }

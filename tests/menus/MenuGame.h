@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,19 @@ class MenuGame : public Game {
 
 /// What a finger can hit of a button, in window pixels.
 Rect touchBox(const Node& button);
+
+/// Drags the map from `from` by `dx` and holds still before letting go, so that nothing glides on.
+void pull(Stage& stage, Vec2 from, float dx);
+/// What takes a tap in a menu: all visible controls, and the skeletons that are mascots.
+std::vector<Node*> controlsOf(WorldMenu& menu);
+/// The first button of each key.
+std::map<int, Node*> buttonsOf(WorldMenu& menu);
+/// Whether nearly all of the button is on the screen.
+bool isInView(const Node& button);
+/// Whether a tap on the button's middle would hit no other key's.
+bool isClear(WorldMenu& menu, const Node& button);
+/// Drags the menu's map until the button is in view, as a child would.
+void dragIntoView(Stage& stage, const Node& button);
 
 /// A layout file of the given `<key>` elements.
 std::string buttonFile(const std::string& keys);

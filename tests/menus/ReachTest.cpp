@@ -55,48 +55,6 @@ const std::vector<Slot> kSlots = {
     {"Tasselo", oceanKeys(2)},
 };
 
-/// What takes a tap in a menu: all visible controls, and the skeletons that are mascots.
-std::vector<Node*> controlsOf(WorldMenu& menu) {
-  std::vector<Node*> controls(menu.getMascots().begin(), menu.getMascots().end());
-  for (auto* object : findAll<PLOVA_TouchObject>(menu)) {
-    if (object->isVisible() && !dynamic_cast<PLOVA_SwipeScroll*>(object->getParent()))
-      controls.push_back(object);
-  }
-  return controls;
-}
-
-/// The first button of each key.
-std::map<int, Node*> buttonsOf(WorldMenu& menu) {
-  std::map<int, Node*> buttons;
-  for (Node* control : controlsOf(menu)) {
-    if (control->getTag() > 0) buttons.emplace(control->getTag(), control);
-  }
-  return buttons;
-}
-
-/// Whether nearly all of the button is on the screen.
-bool isInView(const Node& button) {
-  const Rect box = touchBox(button), window{{0, 0}, winSize()};
-  return window.contains(box.middle() - box.size.at(0.45f, 0.45f)) &&
-         window.contains(box.middle() + box.size.at(0.45f, 0.45f));
-}
-
-/// Whether a tap on the button's middle would hit no other key's.
-bool isClear(WorldMenu& menu, const Node& button) {
-  return std::ranges::none_of(controlsOf(menu), [&](const Node* other) {
-    return other->getTag() != button.getTag() && touchBox(*other).contains(touchBox(button).middle());
-  });
-}
-
-void dragIntoView(MenuGame& game, const Node& button) {
-  const Size screen = winSize();
-  for (int drags = 0; drags < 12 && !isInView(button); ++drags) {
-    const float way = screen.width / 2 - touchBox(button).middle().x;
-    game.pull(screen.at(0.5f, 0.97f), std::clamp(way, -0.45f * screen.width, 0.45f * screen.width));
-    game.wait(1);  // For the spring at the map's ends.
-  }
-}
-
 class EveryGameButton : public testing::TestWithParam<std::tuple<int, Size>> {};
 
 TEST_P(EveryGameButton, IsReachedFromTheHubAndLaunchesItsGame) {

@@ -32,22 +32,18 @@ bool backUntil(Game& game, const std::function<bool()>& arrived) {
   return arrived();
 }
 
-}  // namespace
-
-std::string playThrough(Game& game, const Screen& screen) {
-  if (!game.waitForInput()) return "the page never takes input";
-  if (!screen.isGame()) return goBackToHub(game);
-  if (!game.isShowing(screen.sceneType)) return "the page did not open";
+/// Has the player of the page on stage play until `hasEnded`, and waits until the page has left: by itself
+/// when its game leads on, else by the back key.
+std::string finish(Game& game, const std::function<bool()>& hasEnded) {
   const RefPtr<PLOVA_PageLayer> page = game.page();
-  const Player* player = Player::of(*page);
+  const Player* player = page ? Player::of(*page) : nullptr;
   if (!player) return "no player can play this page";
-  if (game.hasReportedEnd()) return "the game ended before the first move";
+  if (hasEnded()) return "the game ended before the first move";
   const auto hasLeft = [&] { return !page->isRunning(); };
   const Ending ending = player->ending(*page);
 
-  playUntil(game, *player, *page, ending == Ending::None ? kFreePlay : kLongestGame,
-            [&] { return game.hasReportedEnd(); });
-  if (ending != Ending::None && !game.hasReportedEnd()) return "the game did not end";
+  playUntil(game, *player, *page, ending == Ending::None ? kFreePlay : kLongestGame, hasEnded);
+  if (ending != Ending::None && !hasEnded()) return "the game did not end";
   if (ending == Ending::LeadsOn) {
     if (!game.waitUntil(hasLeft, kLongestCelebration)) return "the game did not lead on after its end";
   } else {
@@ -55,8 +51,23 @@ std::string playThrough(Game& game, const Screen& screen) {
     if (!backUntil(game, hasLeft)) return "the back key does not leave the page";
   }
   if (game.touchesOutsideWindow() > 0) return "the player had to touch outside the window";
+  return "";
+}
+
+}  // namespace
+
+std::string playThrough(Game& game, const Screen& screen) {
+  if (!game.waitForInput()) return "the page never takes input";
+  if (!screen.isGame()) return goBackToHub(game);
+  if (!game.isShowing(screen.sceneType)) return "the page did not open";
+  if (std::string fault = finish(game, [&] { return game.hasReportedEnd(); }); !fault.empty()) return fault;
   if (!game.isShowing(GameManager::sharedInstance().getMainScene())) return "the world's menu did not return";
   return game.waitForInput() ? "" : "the menu never takes input";
+}
+
+std::string playToTheNextPage(Game& game) {
+  const int ends = game.endsReported();
+  return finish(game, [&] { return game.endsReported() > ends; });
 }
 
 std::string goBackToHub(Game& game) {

@@ -48,12 +48,13 @@ class Game : public Stage {
   bool waitForInput();
   /// Whether a game has reported its end since the last `enter`.
   bool hasReportedEnd() const { return endsReported() > endsBeforeEntry_; }
+  /// How many times a game has reported its end since the game was made.
+  int endsReported() const;
 
   void goToBackground();
   void comeToForeground();
 
  private:
-  int endsReported() const;
   static PLOVA_PageLayer* currentPage();
   [[noreturn]] static void wrongPage();
   template <class Page>

@@ -124,24 +124,7 @@ void Parole2Page::scatterSigns() {
                               call([this] { setTouchEnabled(true); })));
 }
 
-void Parole2Page::update(float seconds) {
-  WithWordCard::update(seconds);
-  if (touchEnabled_) row_.update();
-}
-
-bool Parole2Page::onTouchBegan(const Touch& touch) {
-  if (!touchEnabled_ || row_.getHeld() >= 0) return false;
-  row_.pick(touch);
-  return true;
-}
-
-void Parole2Page::onTouchMoved(const Touch& touch) { row_.drag(touch); }
-
-void Parole2Page::onTouchEnded(const Touch& touch) {
-  if (!row_.release(touch) || !row_.isSolved()) return;
-  setTouchEnabled(false);
-  hopAlongTheWord();
-}
+void Parole2Page::eventRowSolved() { hopAlongTheWord(); }
 
 void Parole2Page::hopAlongTheWord() {
   mascot_->setRandomIdleEnabled(false);

@@ -15,6 +15,7 @@ constexpr float kMascotScale = 0.00007f;
 
 bool AssociationBarbagianniPage::init() {
   if (!NumbersPage::init()) return false;
+  rowTakesTouches_ = true;
   playTheme("maintheme_1.mp3");
   enableSingleTouch();
   loadSfondo();
@@ -48,7 +49,7 @@ bool AssociationBarbagianniPage::nextStep() {
                        Vec2{0, 0.45f * mascot_->getBoundingBox().size.height});
   first.setLocalZOrder(1);
   row_.shuffle();
-  acceptsTouches_ = true;
+  rowTakesTouches_ = true;
   return true;
 }
 
@@ -82,21 +83,7 @@ void AssociationBarbagianniPage::buildRow(int count) {
 
 // The drag.
 
-bool AssociationBarbagianniPage::onTouchBegan(const Touch& touch) {
-  if (!acceptsTouches_ || row_.getHeld() >= 0) return false;
-  row_.pick(touch);
-  return true;
-}
-
-void AssociationBarbagianniPage::onTouchMoved(const Touch& touch) { row_.drag(touch); }
-
-void AssociationBarbagianniPage::update(float) {
-  if (acceptsTouches_) row_.update();
-}
-
-void AssociationBarbagianniPage::onTouchEnded(const Touch& touch) {
-  if (!row_.release(touch) || !row_.isSolved()) return;
-  acceptsTouches_ = false;
+void AssociationBarbagianniPage::eventRowSolved() {
   mascot_->setRandomIdleEnabled(false);
   countAlong();
   runAfter(6.5f, [this] { nextStep(); });

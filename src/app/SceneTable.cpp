@@ -100,6 +100,7 @@
 #include "pages/restaurant/LabirintoFormaRestaurantPage.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
+#include "pages/savanna/GamesElefantePage.h"
 #include "pages/savanna/LineeCaracalPage.h"
 #include "pages/savanna/LineeCoccoPage.h"
 #include "pages/savanna/LineeGhepardoPage.h"
@@ -198,6 +199,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeCocco, LineeCoccoPage),
       PAGE(kLineeCaracal, LineeCaracalPage),
       PAGE(kLineeGhepardo, LineeGhepardoPage),
+      PAGE(kGamesElefante, GamesElefantePage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),

@@ -1,7 +1,7 @@
 """The dinosaur cub's sticker games: three scenes of the dinosaurs' time, each larger than the last."""
 
-from kit.pieces import add_pieces
 from kit.association import association
+from kit.pieces import add_pieces
 from kit.recipe import recipe
 from kit.scenery.backdrop import add_background
 from kit.scenery.places import prehistory

@@ -14,6 +14,7 @@ from kit.palette import WHITE
 from kit.pieces import add_pieces
 from kit.scenery.backdrop import add_background
 from kit.shapes import line, polygon
+from puzzles.catalogue import seed_of
 from puzzles.compositions import SCENE_SIZE
 
 BORDER = 10
@@ -78,10 +79,12 @@ class Cutout(NamedTuple):
         return [piece.moved(round(left), round(bottom)) for piece in cut(figure, list(self._wedges(figure)))]
 
 
-def add_cutout(pack, world, key, name, cutout, seed, point, anchor):
-    """A game of one round on a scene of its own: "`name`_bg_`key`.jpg" and the pieces "`name`_pezzo_`key`_1.png" on;
-    the page's base and figure are the caller's to name, from `cutout.base()` and `cutout.figure()`."""
-    background = f"{name}_bg_{key}.jpg"
-    add_background(pack, background, cutout.scene(seed))
+def add_cutout(pack, world, key, cutout, files, point, anchor):
+    """A game of one round on a scene of its own. `files` name the base and the figure, and begin the names of the
+    background ("_bg_" + key + ".jpg") and of the pieces ("_pezzo_" + key + "_1.png" and on)."""
+    stem, base, figure = files
+    pack[base], pack[figure] = cutout.base(), cutout.figure()
+    background = f"{stem}_bg_{key}.jpg"
+    add_background(pack, background, cutout.scene(seed_of(world, key)))
     with association(pack, world, key, background) as game:
-        add_pieces(game, f"{name}_pezzo_{key}", cutout.placed_pieces(point, anchor))
+        add_pieces(game, f"{stem}_pezzo_{key}", cutout.placed_pieces(point, anchor))

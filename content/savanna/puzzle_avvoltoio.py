@@ -3,17 +3,17 @@
 from kit.palette import STRAW
 from kit.recipe import recipe
 from kit.scenery.places import savanna
-from puzzles.catalogue import seed_of
 from puzzles.cutouts import Cutout, add_cutout
 from puzzles.settings import waterhole
 from puzzles.stickers import tray
 
 NAME = "puzzle_avvoltoio"
 # The middle of each key's figure, as the page has them.
-MIDDLES = {16: (970, 567), 17: (927, 548), 18: (976, 547), 19: (950, 542), 20: (936, 557), 21: (927, 557),
-           22: (888, 582)}
+ANCHOR = 0.5, 0.5
+PLACES = {16: (970, 567), 17: (927, 548), 18: (976, 547), 19: (950, 542), 20: (936, 557), 21: (927, 557),
+          22: (888, 582)}
 ROOM = 620, 620
-FIGURES = {key: Cutout(subject, pieces, setting, ROOM) for key, (subject, pieces, setting) in zip(MIDDLES, [
+FIGURES = {key: Cutout(subject, pieces, setting, ROOM) for key, (subject, pieces, setting) in zip(PLACES, [
     ("elephant", 3, savanna), ("giraffe", 3, waterhole), ("zebra", 4, savanna), ("lion", 4, waterhole),
     ("rhinoceros", 5, savanna), ("hippopotamus", 5, waterhole), ("leopard", 6, savanna)])}
 
@@ -25,7 +25,5 @@ def bar(pack):
 
 @recipe(each=list(FIGURES))
 def figure(pack, key):
-    cutout = FIGURES[key]
-    pack[f"{NAME}_puz_base_{key}.png"] = cutout.base()
-    pack[f"{NAME}_puz_fig_{key}.png"] = cutout.figure()
-    add_cutout(pack, "Savana", key, f"{NAME}_puz", cutout, seed_of("Savana", key), MIDDLES[key], (0.5, 0.5))
+    files = f"{NAME}_puz", f"{NAME}_puz_base_{key}.png", f"{NAME}_puz_fig_{key}.png"
+    add_cutout(pack, "Savana", key, FIGURES[key], files, PLACES[key], ANCHOR)

@@ -4,7 +4,7 @@ from kit.palette import STRAW
 from kit.recipe import recipe
 from kit.scenery.places import savanna
 from puzzles.cutouts import Cutout, add_cutout
-from puzzles.settings import waterhole
+from puzzles.settings import desert
 from puzzles.stickers import tray
 
 NAME = "puzzle_avvoltoio"
@@ -14,8 +14,8 @@ PLACES = {16: (970, 567), 17: (927, 548), 18: (976, 547), 19: (950, 542), 20: (9
           22: (888, 582)}
 ROOM = 620, 620
 FIGURES = {key: Cutout(subject, pieces, setting, ROOM) for key, (subject, pieces, setting) in zip(PLACES, [
-    ("elephant", 3, savanna), ("giraffe", 3, waterhole), ("zebra", 4, savanna), ("lion", 4, waterhole),
-    ("rhinoceros", 5, savanna), ("hippopotamus", 5, waterhole), ("leopard", 6, savanna)])}
+    ("elephant", 3, savanna), ("giraffe", 3, desert), ("zebra", 4, savanna), ("lion", 4, savanna),
+    ("rhinoceros", 5, savanna), ("hippopotamus", 5, desert), ("leopard", 6, savanna)])}
 
 
 @recipe

@@ -8,7 +8,7 @@ import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
 
-from dinosaurs import puzzle_olorititan  # noqa: E402
+from dinosaurs import puzzle_cucciolo, puzzle_olorititan  # noqa: E402
 from puzzles.catalogue import STICKERS, TANGRAMS, seed_of  # noqa: E402
 from savanna import puzzle_avvoltoio  # noqa: E402
 
@@ -26,7 +26,8 @@ class Pieces(unittest.TestCase):
         self.assertEqual(layers.max(), 1, "two pieces overlap")
 
     def test_stickers_lie_apart_and_in_sight(self):
-        for (world, key), row in STICKERS.items():
+        cub = {("Dinosaurs", key): row for key, row in puzzle_cucciolo.SCENES.items()}
+        for (world, key), row in (STICKERS | cub).items():
             with self.subTest(world=world, key=key):
                 self.check(row.scene(seed_of(world, key))[1])
 

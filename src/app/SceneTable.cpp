@@ -40,6 +40,8 @@
 #include "pages/dinosaurs/LineeTriceratopoPage.h"
 #include "pages/dinosaurs/MemoriaAnchilosauroPage.h"
 #include "pages/dinosaurs/MemoriaMammutPage.h"
+#include "pages/dinosaurs/PuzzleCuccioloPage.h"
+#include "pages/dinosaurs/PuzzleOlorititanPage.h"
 #include "pages/dinosaurs/TrovaAllodesmusPage.h"
 #include "pages/dinosaurs/TrovaTrexPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
@@ -107,6 +109,7 @@
 #include "pages/savanna/LogicaFacoceroPage.h"
 #include "pages/savanna/LogicaIenaPage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
+#include "pages/savanna/PuzzleAvvoltoioPage.h"
 #include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
@@ -200,6 +203,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeCaracal, LineeCaracalPage),
       PAGE(kLineeGhepardo, LineeGhepardoPage),
       PAGE(kGamesElefante, GamesElefantePage),
+      PAGE(kPuzzleAvvoltoio, PuzzleAvvoltoioPage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),
@@ -211,6 +215,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kMemoriaMammut, MemoriaMammutPage),
       PAGE(kMemoriaAnchilosauro, MemoriaAnchilosauroPage),
       PAGE(kLineeSimilodonte, LineeSimilodontePage),
+      PAGE(kPuzzleCucciolo, PuzzleCuccioloPage),
+      PAGE(kPuzzleOlorititan, PuzzleOlorititanPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

@@ -33,6 +33,7 @@
 #include "pages/abc/Special3Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/abc/Special5Page.h"
+#include "pages/dinosaurs/AssociationVelociraptorPage.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/dinosaurs/GamesParasauroPage.h"
 #include "pages/dinosaurs/LineeDilofosauroPage.h"
@@ -211,6 +212,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kMemoriaAnchilosauro, MemoriaAnchilosauroPage),
       PAGE(kLineeSimilodonte, LineeSimilodontePage),
       PAGE(kGamesParasauro, GamesParasauroPage),
+      PAGE(kAssociationVelociraptor, AssociationVelociraptorPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

@@ -33,7 +33,9 @@
 #include "pages/abc/Special3Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/abc/Special5Page.h"
+#include "pages/dinosaurs/AssociationVelociraptorPage.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/dinosaurs/GamesParasauroPage.h"
 #include "pages/dinosaurs/LineeDilofosauroPage.h"
 #include "pages/dinosaurs/LineeDracorexPage.h"
 #include "pages/dinosaurs/LineeSimilodontePage.h"
@@ -217,6 +219,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeSimilodonte, LineeSimilodontePage),
       PAGE(kPuzzleCucciolo, PuzzleCuccioloPage),
       PAGE(kPuzzleOlorititan, PuzzleOlorititanPage),
+      PAGE(kGamesParasauro, GamesParasauroPage),
+      PAGE(kAssociationVelociraptor, AssociationVelociraptorPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

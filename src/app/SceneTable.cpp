@@ -33,6 +33,7 @@
 #include "pages/abc/Special3Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/abc/Special5Page.h"
+#include "pages/dinosaurs/AssociationStegosauroPage.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/dinosaurs/LineeDilofosauroPage.h"
 #include "pages/dinosaurs/LineeDracorexPage.h"
@@ -209,6 +210,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kMemoriaMammut, MemoriaMammutPage),
       PAGE(kMemoriaAnchilosauro, MemoriaAnchilosauroPage),
       PAGE(kLineeSimilodonte, LineeSimilodontePage),
+      PAGE(kAssociationStegosauro, AssociationStegosauroPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

@@ -107,6 +107,7 @@
 #include "pages/savanna/LogicaFacoceroPage.h"
 #include "pages/savanna/LogicaIenaPage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
+#include "pages/savanna/PuzzleGnuPage.h"
 #include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
@@ -199,6 +200,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeCocco, LineeCoccoPage),
       PAGE(kLineeCaracal, LineeCaracalPage),
       PAGE(kLineeGhepardo, LineeGhepardoPage),
+      PAGE(kPuzzleGnu, PuzzleGnuPage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),

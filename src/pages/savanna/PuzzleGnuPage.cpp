@@ -1,5 +1,7 @@
 #include "pages/savanna/PuzzleGnuPage.h"
 
+#include "templates/Puzzles.h"
+
 namespace fennimo {
 
 bool PuzzleGnuPage::init() {
@@ -42,9 +44,7 @@ void PuzzleGnuPage::bringPieces() {
 
 void PuzzleGnuPage::growPlaces() {
   for (const auto& place : assObjectListB_) {
-    // The data gives a place's top-left corner.
-    const Size size = place->getContentSize();
-    place->placeAt(place->getPosition() + Vec2{size.width / 2, -size.height / 2});
+    placeByTopLeft(*place, place->getPosition());
     place->setScale(0);
     getSfondo()->addChild(place);
     place->runAction(sequence(delay(0.5f), scaleTo(1, 1)));

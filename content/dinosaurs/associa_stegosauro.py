@@ -31,7 +31,7 @@ TRAIN_PLACE = (-4000, TRACK + FEET)
 
 # A wagon's colour and what belongs in it: food for a plant eater.
 FOOD = {
-    RED: ["strawberry", "cherries", "mushroom"],
+    RED: ["strawberry", "cherries", "red-apple"],
     ORANGE: ["carrot", "tangerine"],
     YELLOW: ["banana", "ear-of-corn"],
     GREEN: ["leafy-green", "four-leaf-clover", "broccoli"],

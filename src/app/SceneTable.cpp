@@ -34,6 +34,7 @@
 #include "pages/abc/Special4Page.h"
 #include "pages/abc/Special5Page.h"
 #include "pages/dinosaurs/AssociationVelociraptorPage.h"
+#include "pages/dinosaurs/AssociationStegosauroPage.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/dinosaurs/GamesParasauroPage.h"
 #include "pages/dinosaurs/LineeDilofosauroPage.h"
@@ -112,6 +113,7 @@
 #include "pages/savanna/LogicaIenaPage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
 #include "pages/savanna/PuzzleAvvoltoioPage.h"
+#include "pages/savanna/PuzzleGnuPage.h"
 #include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
@@ -206,6 +208,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeGhepardo, LineeGhepardoPage),
       PAGE(kGamesElefante, GamesElefantePage),
       PAGE(kPuzzleAvvoltoio, PuzzleAvvoltoioPage),
+      PAGE(kPuzzleGnu, PuzzleGnuPage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),
@@ -221,6 +224,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kPuzzleOlorititan, PuzzleOlorititanPage),
       PAGE(kGamesParasauro, GamesParasauroPage),
       PAGE(kAssociationVelociraptor, AssociationVelociraptorPage),
+      PAGE(kAssociationStegosauro, AssociationStegosauroPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

@@ -105,6 +105,7 @@
 #include "pages/savanna/LineeGhepardoPage.h"
 #include "pages/savanna/LogicaFacoceroPage.h"
 #include "pages/savanna/LogicaIenaPage.h"
+#include "pages/savanna/LogicaLeonePage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
 #include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
@@ -198,6 +199,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeCocco, LineeCoccoPage),
       PAGE(kLineeCaracal, LineeCaracalPage),
       PAGE(kLineeGhepardo, LineeGhepardoPage),
+      PAGE(kLogicaLeone, LogicaLeonePage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),

@@ -107,6 +107,7 @@
 #include "pages/savanna/LogicaIenaPage.h"
 #include "pages/savanna/LogicaLeonePage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
+#include "pages/savanna/PuzzleUpupaPage.h"
 #include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
@@ -200,6 +201,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeCaracal, LineeCaracalPage),
       PAGE(kLineeGhepardo, LineeGhepardoPage),
       PAGE(kLogicaLeone, LogicaLeonePage),
+      PAGE(kPuzzleUpupa, PuzzleUpupaPage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),

@@ -29,12 +29,7 @@ class HoopoeStrips : public Test {
     return static_cast<const Sprite&>(*page->getSfondo()->getChildByTag(PuzzleUpupaPage::kFrameTag));
   }
   /// Puts the strips in order as a child would.
-  void sort() {
-    while (!strips().isSolved()) {
-      putOnePieceInPlace(game, strips());
-      game.wait(0.3f);
-    }
-  }
+  void sort() { sortRow(game, strips()); }
   /// Hides `dots` (column, row from the top, red) in the first picture's route.
   void hideRoute(const std::vector<std::array<int, 3>>& dots) {
     Image route(kFrameWidth, kFrameHeight);

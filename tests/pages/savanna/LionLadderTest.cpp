@@ -22,12 +22,7 @@ class LionLadder : public Test {
   const ReorderRow& ladder() const { return page->getRow(); }
 
   /// Puts the rungs in order as a child would. The lion sets off as the last one is let go.
-  void sort() {
-    while (!ladder().isSolved()) {
-      putOnePieceInPlace(game, ladder());
-      game.wait(0.3f);
-    }
-  }
+  void sort() { sortRow(game, ladder()); }
   /// Waits from the end of `sort` until the lion has made its last jump.
   void waitForTheTop(int rungs) { game.wait(rungs * kJumpSeconds - 0.3f + 0.1f); }
 

@@ -111,9 +111,11 @@
 #include "pages/savanna/LineeGhepardoPage.h"
 #include "pages/savanna/LogicaFacoceroPage.h"
 #include "pages/savanna/LogicaIenaPage.h"
+#include "pages/savanna/LogicaLeonePage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
 #include "pages/savanna/PuzzleAvvoltoioPage.h"
 #include "pages/savanna/PuzzleGnuPage.h"
+#include "pages/savanna/PuzzleUpupaPage.h"
 #include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
@@ -209,6 +211,8 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kGamesElefante, GamesElefantePage),
       PAGE(kPuzzleAvvoltoio, PuzzleAvvoltoioPage),
       PAGE(kPuzzleGnu, PuzzleGnuPage),
+      PAGE(kLogicaLeone, LogicaLeonePage),
+      PAGE(kPuzzleUpupa, PuzzleUpupaPage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),

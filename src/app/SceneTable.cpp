@@ -34,6 +34,7 @@
 #include "pages/abc/Special4Page.h"
 #include "pages/abc/Special5Page.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/dinosaurs/GamesPachycephalosaurusPage.h"
 #include "pages/dinosaurs/LineeDilofosauroPage.h"
 #include "pages/dinosaurs/LineeDracorexPage.h"
 #include "pages/dinosaurs/LineeSimilodontePage.h"
@@ -209,6 +210,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kMemoriaMammut, MemoriaMammutPage),
       PAGE(kMemoriaAnchilosauro, MemoriaAnchilosauroPage),
       PAGE(kLineeSimilodonte, LineeSimilodontePage),
+      PAGE(kGamesPachycephalosaurus, GamesPachycephalosaurusPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

@@ -4,9 +4,10 @@ the four files that the game reads."""
 import numpy as np
 
 from kit.masks import islands
-from kit.palette import WHITE
+from kit.palette import INK, WHITE, YELLOW
 from kit.picture import Picture
-from kit.shapes import blob, circle, polar, rect
+from kit.shapes import blob, circle, ellipse, polar, rect, star
+from kit.xml import tag
 from paint.pen import Pen
 
 SAMPLE_STEP = (10, 4)  # the game looks at every 10th column of every 4th row of the dots
@@ -20,6 +21,13 @@ def colouring_page(width, height, subject, ground):
     with p.on(frame):
         subject(p)
     return p.page()
+
+
+def add_picture(pack, stem, subject, size, palette, ground, dot_radius=None):
+    """The colouring page of `subject`, drawn on a picture of `size`, as `stem`.png and its twins; with a
+    `dot_radius`, its dots are spots to see."""
+    page = colouring_page(*size, subject, ground)
+    add_colouring_page(pack, stem, bold_dots(page, dot_radius) if dot_radius else page, palette)
 
 
 def bold_dots(page, radius):
@@ -59,6 +67,26 @@ def add_colouring_page(pack, stem, page, palette):
     for part, layer in (("", page.blank), ("dots", page.dots), ("borders", page.outline),
                         ("final", page.finished)):
         pack[f"{stem}{part}.png"] = layer
+
+
+def add_colours(pack, palette, colours, button, off, on):
+    """The palette file named `palette`, whose colour n is the n-th of `colours`, and the button of each colour,
+    drawn by `button(colour, on)` and named by `off` and `on` with n in place of "{}"."""
+    pack[palette] = tag("data", tag("palette", [tag("color", tag=n, r=c.r, g=c.g, b=c.b)
+                                                for n, c in enumerate(colours, 1)]))
+    for number, colour in enumerate(colours, 1):
+        pack[off.format(number)] = button(colour, False)
+        pack[on.format(number)] = button(colour, True)
+
+
+def lit(button, sparkle_at, sparkle=40):
+    """A colour button as it looks while it is on: with a glow behind it and a sparkle at `sparkle_at`."""
+    width, height = button.size
+    picture = Picture(width, height).fill(ellipse(width / 2, height / 2, width / 2 - 1, height / 2 - 1),
+                                          WHITE.alpha(0.85))
+    middle = sparkle / 2
+    shine = Picture(sparkle, sparkle).fill(star(middle, middle, middle - 1, 4, 0.35), YELLOW, INK, 2)
+    return picture.put(button).put(shine, *sparkle_at)
 
 
 def splash(size=260):

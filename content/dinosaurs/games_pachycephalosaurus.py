@@ -2,13 +2,12 @@
 ledges at the right; the dots on the picture show each area's colour. Square pictures are laid out as tall ones
 on every landscape screen, so the pots always stand at 0.84 of the background's width."""
 
-from common.colour_by_dots import add_colouring_page, bold_dots, colouring_page, splash
+from common.colour_by_dots import add_colours, add_picture, lit, splash
 from kit.palette import BLUE, CREAM, GREEN, INK, ORANGE, PURPLE, RAINBOW, RED, STONE, WHITE, YELLOW
 from kit.picture import Picture
 from kit.recipe import recipe
 from kit.scenery import places
 from kit.shapes import below, blob, circle, ellipse, polygon, rect, star, wave
-from kit.xml import tag
 from paint.pen import both, tube
 
 STEM = "Game_Pachycephalosaurus_"
@@ -91,8 +90,7 @@ SUBJECTS = (_volcano, _eggs, _long_neck, _palms, _pterodactyl, _stegosaurus)
 
 @recipe(each=range(1, len(SUBJECTS) + 1))
 def picture(pack, number):
-    page = bold_dots(colouring_page(WIDTH, HEIGHT, SUBJECTS[number - 1], BLUE), DOT_RADIUS)
-    add_colouring_page(pack, f"{STEM}img{number}", page, COLOURS)
+    add_picture(pack, f"{STEM}img{number}", SUBJECTS[number - 1], (WIDTH, HEIGHT), COLOURS, BLUE, DOT_RADIUS)
 
 
 def paint_pot(colour, on):
@@ -100,18 +98,13 @@ def paint_pot(colour, on):
     width, height = POT_SIZE
     picture = Picture(width + 24, height + 24)
     middle = picture.width / 2
-    if on:
-        picture.fill(ellipse(middle, picture.height / 2, picture.width / 2 - 1, picture.height / 2 - 1),
-                     WHITE.alpha(0.85))
     picture.solid(polygon((middle - 64, 92), (middle + 64, 92), (middle + 46, 14), (middle - 46, 14),
                           corner=14), STONE.dark(0.1), 4)
     picture.fill(blob((middle - 60, 92), (middle - 30, 118), (middle + 10, 110), (middle + 40, 122),
                       (middle + 62, 94)), colour, INK, 4)
     picture.fill(ellipse(middle - 18, 104, 14, 6), colour.light(0.5))
     picture.fill(blob((middle + 30, 92), (middle + 44, 70), (middle + 36, 54), (middle + 24, 70)), colour, INK, 3)
-    if on:
-        picture.put(Picture(40, 40).fill(star(20, 20, 19, 4, 0.35), YELLOW, INK, 2), middle + 60, 112)
-    return picture.scaled(POT_SCALE)
+    return (lit(picture, (middle + 60, 112)) if on else picture).scaled(POT_SCALE)
 
 
 def bone(height):
@@ -144,8 +137,5 @@ def page(pack):
     pack[f"{STEM}secchielli.png"] = Picture(*ROW_SIZE)
     pack[f"{STEM}colore.png"] = paint_blob()
     pack[f"{STEM}splash.png"] = splash()
-    for number, colour in enumerate(COLOURS, 1):
-        pack[f"{STEM}secchiello{number}.png"] = paint_pot(colour, False)
-        pack[f"{STEM}secchiello{number}on.png"] = paint_pot(colour, True)
-    colours = [tag("color", tag=n, r=c.r, g=c.g, b=c.b) for n, c in enumerate(COLOURS, 1)]
-    pack["imageData_Dinosaurs.xml"] = tag("data", tag("palette", colours))
+    add_colours(pack, "imageData_Dinosaurs.xml", COLOURS, paint_pot, STEM + "secchiello{}.png",
+                STEM + "secchiello{}on.png")

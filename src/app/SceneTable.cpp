@@ -101,6 +101,7 @@
 #include "pages/restaurant/LabirintoFormaRestaurantPage.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
+#include "pages/savanna/GamesIppopotamoPage.h"
 #include "pages/savanna/LineeCaracalPage.h"
 #include "pages/savanna/LineeCoccoPage.h"
 #include "pages/savanna/LineeGhepardoPage.h"
@@ -199,6 +200,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeCocco, LineeCoccoPage),
       PAGE(kLineeCaracal, LineeCaracalPage),
       PAGE(kLineeGhepardo, LineeGhepardoPage),
+      PAGE(kGamesIppopotamo, GamesIppopotamoPage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),

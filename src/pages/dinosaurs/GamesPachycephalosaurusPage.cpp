@@ -6,10 +6,14 @@ namespace {
 constexpr int kBoneZ = 6;
 
 ColourByDotsPage::Game paintPotsGame() {
-  ColourByDotsPage::Game game{
+  // The pots on their ledges, from the bottom.
+  constexpr Vec2 kPots[] = {{100, 90}, {95, 234}, {106, 354}, {91, 488}, {99, 605}, {95, 725}};
+  return {
       .pictures = "Game_Pachycephalosaurus_img",
       .palette = "imageData_Dinosaurs.xml",
       .frame = "Game_Pachycephalosaurus_secchielli.png",
+      .buttons = ColourByDotsPage::colourButtons("Game_Pachycephalosaurus_secchiello{}.png",
+                                                 "Game_Pachycephalosaurus_secchiello{}on.png", kPots),
       .tall = {.mascot = {0.74f, 0.14f}, .frame = {0.84f, 0.5f}, .share = 0.9f, .picture = {0.4f, 0.5f}},
       .wide = {.mascot = {0.68f, 0.14f}, .frame = {0.77f, 0.5f}, .share = 0.83f, .picture = {0.45f, 0.5f}},
       .toss = {.thrown = "Game_Pachycephalosaurus_colore.png", .burst = "Game_Pachycephalosaurus_splash.png"},
@@ -17,14 +21,6 @@ ColourByDotsPage::Game paintPotsGame() {
       .showDots = true,
       .labels = false,
   };
-  // The pots on their shelves, from the bottom.
-  constexpr Vec2 kPots[] = {{100, 90}, {95, 234}, {106, 354}, {91, 488}, {99, 605}, {95, 725}};
-  for (int n = 1; const Vec2& at : kPots) {
-    game.buttons.push_back({fmt::format("Game_Pachycephalosaurus_secchiello{}.png", n),
-                            fmt::format("Game_Pachycephalosaurus_secchiello{}on.png", n), at});
-    ++n;
-  }
-  return game;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "PLOVA/controls/PLOVA_Button.h"
 #include "pages/dinosaurs/GamesPachycephalosaurusPage.h"
 #include "players/ColourByDotsPlayer.h"
-#include "players/PaintPlayer.h"
 
 namespace fennimo {
 namespace {
@@ -24,13 +23,6 @@ class PaintPots : public testing::Test {
     game.wait(1);
     game.sounds.clear();
     return *page;
-  }
-  ColourJob areaOf(bool currentColour) const {
-    for (const ColourJob& job : areasToColour(page->getPicture())) {
-      if ((job.color == page->getCurrentColor()) == currentColour) return job;
-    }
-    ADD_FAILURE() << "no such area";
-    return {};
   }
 
   Game game;
@@ -60,21 +52,21 @@ TEST_F(PaintPots, TheDotsShowUntilTheFinishedPictureAndTheBonesFrameIt) {
 
 TEST_F(PaintPots, APotSaysNothingAndOnlyAWrongThrowIsAnswered) {
   open();
-  const ColourJob wrong = areaOf(false);
-  const auto& palette = page->getPalette();
-  const int number =
-      static_cast<int>(std::ranges::find(palette, wrong.color, &PaletteColor::color) - palette.begin()) + 1;
-  ASSERT_TRUE(chooseColourButton(game, *page, number));
+  const std::optional<ColourJob> other = areaToColour(*page, false);
+  ASSERT_TRUE(other);
+  ASSERT_TRUE(chooseColourButton(game, *page, numberOfColour(*page, other->color)));
   EXPECT_THAT(game.sounds.played(), UnorderedElementsAre("tap2_fase1.mp3", "tap2_fase2.mp3"));
 
   game.sounds.clear();
-  game.tap(wrong.point);  // now of the right colour
+  game.tap(other->point);  // now of the right colour
   EXPECT_NE(page->getMascot()->getState(), INPUT_NO);
   EXPECT_EQ(game.sounds.played().size(), 1u);
   EXPECT_EQ(game.sounds.count("squish_"), 1);
 
   game.wait(1);
-  game.tap(areaOf(false).point);
+  const std::optional<ColourJob> wrong = areaToColour(*page, false);
+  ASSERT_TRUE(wrong);
+  game.tap(wrong->point);
   EXPECT_EQ(page->getMascot()->getState(), INPUT_NO);
 }
 

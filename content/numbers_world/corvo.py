@@ -1,15 +1,13 @@
 """Numbers 9: the crow's colour by numbers. Square pictures are laid out as tall ones on every landscape screen,
 so the buckets always stand at 0.84 of the background's width, where a shelf holds them."""
 
-from kit.masks import islands
+from common.colour_by_dots import add_colours, add_picture, lit, splash
 from kit.palette import BLUE, GREEN, INK, ORANGE, PURPLE, RAINBOW, RED, WHITE, WOOD, YELLOW
 from kit.picture import Picture
 from kit.recipe import recipe
 from kit.scenery import places
-from kit.shapes import below, blob, box, circle, drop, ellipse, leaf, line, polar, polygon, rect, star, wave
+from kit.shapes import below, blob, box, circle, ellipse, leaf, line, polygon, rect, star, wave
 from kit.text import text
-from kit.xml import tag
-from paint.pen import Pen
 
 WIDTH = HEIGHT = 900
 COLOURS = RAINBOW  # colour n of the palette is the n-th, and bucket n is its button
@@ -89,33 +87,15 @@ def _balloons(p):
 SUBJECTS = (_house, _fish, _rainbow, _butterfly, _boat, _balloons)
 
 
-def colouring_page(subject):
-    p = Pen(WIDTH, HEIGHT)
-    frame = p.part(BLUE, rect(9, 9, WIDTH - 9, HEIGHT - 9, 44))
-    with p.on(frame):
-        subject(p)
-    return p.page()
-
-
 @recipe(each=range(1, len(SUBJECTS) + 1))
 def picture(pack, number):
-    page = colouring_page(SUBJECTS[number - 1])
-    _, areas = islands((page.blank.pixels == 255).all(axis=2))
-    if areas != len(page.areas):
-        raise ValueError(f"picture {number} has {areas - len(page.areas)} areas without room for a dot")
-    stem = f"games_corvo_img{number}"
-    for part, layer in (("", page.blank), ("dots", page.dots), ("borders", page.outline),
-                        ("final", page.finished)):
-        pack[f"{stem}{part}.png"] = layer
+    add_picture(pack, f"games_corvo_img{number}", SUBJECTS[number - 1], (WIDTH, HEIGHT), COLOURS, BLUE)
 
 
 def bucket(colour, number, on):
     width, height = BUCKET_SIZE
     picture = Picture(width + 24, height + 24)
     middle = picture.width / 2
-    if on:
-        picture.fill(ellipse(middle, picture.height / 2, picture.width / 2 - 1, picture.height / 2 - 1),
-                     WHITE.alpha(0.85))
     body = polygon((middle - 62, 104), (middle + 62, 104), (middle + 48, 16), (middle - 48, 16), corner=10)
     picture.solid(body, colour, 4)
     picture.fill(ellipse(middle, 104, 62, 13), colour.light(0.35), INK, 4)
@@ -123,13 +103,7 @@ def bucket(colour, number, on):
                    INK, 5)
     digit = text(str(number), 62, WHITE).outlined(4, INK)
     picture.put(digit, middle, 58)
-    if on:
-        picture.put(_sparkle(), middle + 60, 112)
-    return picture
-
-
-def _sparkle():
-    return Picture(40, 40).fill(star(20, 20, 19, 4, 0.35), YELLOW, INK, 2)
+    return lit(picture, (middle + 60, 112)) if on else picture
 
 
 def water_balloon():
@@ -138,15 +112,6 @@ def water_balloon():
     picture.fill(blob((48, 92), (86, 62), (80, 20), (48, 6), (16, 20), (10, 62)), WHITE, WHITE.dark(0.35), 4)
     picture.fill(ellipse(32, 66, 9, 15).rotated(-25, (32, 66)), WHITE.light(0.5))
     return picture.fill(polygon((40, 108), (56, 108), (48, 92), corner=3), WHITE.dark(0.3))
-
-
-def splash():
-    picture = Picture(260, 260)
-    points = [polar(130, 130, 118 if i % 2 else 70, 360 * i / 18 + 7 * (i % 3)) for i in range(18)]
-    picture.fill(blob(*points), WHITE, WHITE.dark(0.25), 5)
-    for angle, distance, radius in ((20, 120, 13), (110, 122, 10), (200, 118, 14), (290, 124, 9)):
-        picture.fill(circle(*polar(130, 130, distance, angle), radius), WHITE)
-    return picture
 
 
 @recipe
@@ -163,8 +128,6 @@ def page(pack):
     pack["games_corvo_secchielli.png"] = Picture(*ROW_SIZE)
     pack["games_corvo_gavettone.png"] = water_balloon()
     pack["games_corvo_splash.png"] = splash()
-    for number, colour in enumerate(COLOURS, 1):
-        pack[f"games_corvo_btn_{number}.png"] = bucket(colour, number, False)
-        pack[f"games_corvo_btn_{number}_on.png"] = bucket(colour, number, True)
-    colours = [tag("color", tag=n, r=c.r, g=c.g, b=c.b) for n, c in enumerate(COLOURS, 1)]
-    pack["imageData.xml"] = tag("data", tag("palette", colours))
+    numbered = {colour: number for number, colour in enumerate(COLOURS, 1)}
+    add_colours(pack, "imageData.xml", COLOURS, lambda colour, on: bucket(colour, numbered[colour], on),
+                "games_corvo_btn_{}.png", "games_corvo_btn_{}_on.png")

@@ -37,6 +37,7 @@
 #include "pages/dinosaurs/AssociationStegosauroPage.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/dinosaurs/GamesParasauroPage.h"
+#include "pages/dinosaurs/GamesPachycephalosaurusPage.h"
 #include "pages/dinosaurs/LineeDilofosauroPage.h"
 #include "pages/dinosaurs/LineeDracorexPage.h"
 #include "pages/dinosaurs/LineeSimilodontePage.h"
@@ -106,6 +107,7 @@
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
 #include "pages/savanna/GamesElefantePage.h"
+#include "pages/savanna/GamesIppopotamoPage.h"
 #include "pages/savanna/LineeCaracalPage.h"
 #include "pages/savanna/LineeCoccoPage.h"
 #include "pages/savanna/LineeGhepardoPage.h"
@@ -213,6 +215,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kPuzzleGnu, PuzzleGnuPage),
       PAGE(kLogicaLeone, LogicaLeonePage),
       PAGE(kPuzzleUpupa, PuzzleUpupaPage),
+      PAGE(kGamesIppopotamo, GamesIppopotamoPage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),
@@ -229,6 +232,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kGamesParasauro, GamesParasauroPage),
       PAGE(kAssociationVelociraptor, AssociationVelociraptorPage),
       PAGE(kAssociationStegosauro, AssociationStegosauroPage),
+      PAGE(kGamesPachycephalosaurus, GamesPachycephalosaurusPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

@@ -124,7 +124,7 @@ void PioggiaBasePage::timerDifficultyTick() {
 }
 
 void PioggiaBasePage::update(float /*seconds*/) {
-  holdOmbrello();
+  holdOmbrello("MANO DESTRA");
   if (hasGameEnded()) return;
   const float ground = -getScreenSize().height * config_.goccia_terra_trig_pos_y;
   for (PersonaggioRube& drop : rubeNode_->getPersonaggi()) {
@@ -148,11 +148,11 @@ void PioggiaBasePage::splash(float x) {
 
 // The umbrella.
 
-void PioggiaBasePage::holdOmbrello() {
-  const Vec2 hand = mascot_->getSkeleton()->boneWorldPosition("MANO DESTRA");
+void PioggiaBasePage::holdOmbrello(std::string_view bone) {
+  const Vec2 grip = mascot_->getSkeleton()->boneWorldPosition(bone);
   const Size size = rubeNode_->getSpriteOmbrello()->getBoundingBox().size * rubeNode_->getScale();
   rubeNode_->setPositionCorpo(rubeNode_->getCorpoOmbrello(),
-                              hand + size.at(config_.ombrello_pos_x, -config_.ombrello_pos_y));
+                              grip + size.at(config_.ombrello_pos_x, -config_.ombrello_pos_y));
 }
 
 void PioggiaBasePage::BeginContact(b2Contact* contact) {

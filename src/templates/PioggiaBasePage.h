@@ -3,6 +3,7 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "templates/ActivityPage.h"
@@ -37,6 +38,9 @@ class PioggiaBasePage : public WithMascot<ActivityPage>, private b2ContactListen
 
   /// The picture of a drop of this kind.
   const std::string& pictureOf(const PersonaggioRube& drop) const;
+  /// Pins the umbrella's body to a bone of the mascot, offset by the data's factors of the umbrella's size.
+  /// `update` pins it to the hand, "MANO DESTRA".
+  void holdOmbrello(std::string_view bone);
 
   const modelPackConfigPioggia config_;
 
@@ -57,7 +61,6 @@ class PioggiaBasePage : public WithMascot<ActivityPage>, private b2ContactListen
   void announce(const PersonaggioRube& drop, float x, float wait, float linger);
   void timerDifficultyTick();
 
-  void holdOmbrello();
   void splash(float x);
   void BeginContact(b2Contact* contact) override;
   void grabOmbrello(const Touch& touch);

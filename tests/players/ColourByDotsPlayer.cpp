@@ -1,7 +1,6 @@
 #include "players/ColourByDotsPlayer.h"
 
 #include "PLOVA/controls/PLOVA_Button.h"
-#include "players/PaintPlayer.h"
 #include "players/Player.h"
 
 namespace fennimo {
@@ -10,6 +9,18 @@ namespace {
 const bool enrolled = enrolPlayer<ColourByDotsPage>(Fit::Template, colourOneDot);
 
 }  // namespace
+
+int numberOfColour(const ColourByDotsPage& page, Color color) {
+  const Palette& palette = page.getPalette();
+  return static_cast<int>(std::ranges::find(palette, color, &PaletteColor::color) - palette.begin()) + 1;
+}
+
+std::optional<ColourJob> areaToColour(ColourByDotsPage& page, bool ofCurrentColour) {
+  for (const ColourJob& job : areasToColour(page.getPicture())) {
+    if ((job.color == page.getCurrentColor()) == ofCurrentColour) return job;
+  }
+  return std::nullopt;
+}
 
 bool chooseColourButton(Game& game, ColourByDotsPage& page, int number) {
   const auto& buttons = page.getColorButtons();
@@ -24,9 +35,7 @@ void colourOneDot(Game& game, ColourByDotsPage& page) {
   const auto sameColor = std::ranges::find(jobs, page.getCurrentColor(), &ColourJob::color);
   const ColourJob job = sameColor == jobs.end() ? jobs.front() : *sameColor;
   if (page.getCurrentColor() != job.color) {
-    const auto entry = std::ranges::find(page.getPalette(), job.color, &PaletteColor::color);
-    const int number = static_cast<int>(entry - page.getPalette().begin()) + 1;
-    if (!chooseColourButton(game, page, number)) return;
+    if (!chooseColourButton(game, page, numberOfColour(page, job.color))) return;
   }
   game.tap(job.point);
   game.wait(0.4f);  // and watches the balloon burst

@@ -19,6 +19,17 @@ constexpr float kLabelSize = 40;       ///< In the picture's pixels.
 
 }  // namespace
 
+std::vector<ColourByDotsPage::ColourButton> ColourByDotsPage::colourButtons(std::string_view image,
+                                                                            std::string_view overlay,
+                                                                            std::span<const Vec2> places) {
+  std::vector<ColourButton> buttons;
+  for (int n = 1; const Vec2& at : places) {
+    buttons.push_back({fmt::format(fmt::runtime(image), n), fmt::format(fmt::runtime(overlay), n), at});
+    ++n;
+  }
+  return buttons;
+}
+
 std::optional<Color> ColourByDotsPage::getCurrentColor() const {
   if (currentIndex_ < 1 || currentIndex_ > static_cast<int>(palette_.size())) return std::nullopt;
   return palette_[currentIndex_ - 1].color;

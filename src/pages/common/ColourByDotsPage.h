@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pages/common/ColouringPicture.h"
@@ -51,6 +53,10 @@ class ColourByDotsPage : public WithMascot<ActivityPage> {
     bool blinks = true;     ///< Whether the prop in the hand vanishes for a moment at each throw.
     Color tint = kWhite;    ///< Multiplies the dots and the finished picture.
   };
+
+  /// Button n at `places[n - 1]`, its pictures named by `image` and `overlay` with n in place of "{}".
+  static std::vector<ColourButton> colourButtons(std::string_view image, std::string_view overlay,
+                                                 std::span<const Vec2> places);
 
   ColouringPicture& getPicture() { return picture_; }
   /// The colour being thrown, from 1; -1 for none.

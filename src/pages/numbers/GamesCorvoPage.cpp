@@ -4,22 +4,18 @@ namespace fennimo {
 namespace {
 
 ColourByDotsPage::Game crowGame() {
-  ColourByDotsPage::Game game{
+  // The buckets of the row, from the top.
+  constexpr Vec2 kBuckets[] = {{95, 725}, {99, 605}, {91, 488}, {106, 354}, {95, 234}, {100, 90}};
+  return {
       .pictures = "games_corvo_img",
       .palette = "imageData.xml",
       .frame = "games_corvo_secchielli.png",
+      .buttons =
+          ColourByDotsPage::colourButtons("games_corvo_btn_{}.png", "games_corvo_btn_{}_on.png", kBuckets),
       .tall = {.mascot = {0.74f, 0.14f}, .frame = {0.84f, 0.5f}, .share = 0.9f, .picture = {0.4f, 0.5f}},
       .wide = {.mascot = {0.68f, 0.14f}, .frame = {0.77f, 0.5f}, .share = 0.83f, .picture = {0.45f, 0.5f}},
       .toss = {.thrown = "games_corvo_gavettone.png", .burst = "games_corvo_splash.png"},
   };
-  // The buckets of the row, from the top.
-  constexpr Vec2 kBuckets[] = {{95, 725}, {99, 605}, {91, 488}, {106, 354}, {95, 234}, {100, 90}};
-  for (int n = 1; const Vec2& at : kBuckets) {
-    game.buttons.push_back(
-        {fmt::format("games_corvo_btn_{}.png", n), fmt::format("games_corvo_btn_{}_on.png", n), at});
-    ++n;
-  }
-  return game;
 }
 
 }  // namespace

@@ -24,18 +24,6 @@ class Crow : public testing::Test {
     return *page;
   }
 
-  /// An area still to colour, of the current colour or not.
-  ColourJob areaOf(bool currentColour) const {
-    for (const ColourJob& job : areasToColour(page->getPicture())) {
-      if ((job.color == page->getCurrentColor()) == currentColour) return job;
-    }
-    ADD_FAILURE() << "no such area";
-    return {};
-  }
-  int numberOf(Color color) const {
-    const auto& palette = page->getPalette();
-    return static_cast<int>(std::ranges::find(palette, color, &PaletteColor::color) - palette.begin()) + 1;
-  }
   Color paperAt(const ColourJob& job) const {
     const Vec2 local = page->getPicture().paper().convertToNodeSpace(job.point);
     const Image& image = page->getPicture().image();
@@ -64,7 +52,9 @@ class Crow : public testing::Test {
 TEST_F(Crow, AWrongThrowBurstsInItsColourButOnlyARightOneColoursAndSaysTheNumber) {
   open();
   const Color chosen = *page->getCurrentColor();
-  const ColourJob wrong = areaOf(false);
+  const std::optional<ColourJob> other = areaToColour(*page, false);
+  ASSERT_TRUE(other);
+  const ColourJob wrong = *other;
   game.tap(wrong.point);
   EXPECT_EQ(page->getMascot()->getState(), INPUT_NO);
   EXPECT_EQ(paperAt(wrong), kWhite);
@@ -73,7 +63,7 @@ TEST_F(Crow, AWrongThrowBurstsInItsColourButOnlyARightOneColoursAndSaysTheNumber
   EXPECT_EQ(game.sounds.count("squish_"), 1);
   EXPECT_EQ(game.sounds.count("NUM_"), 0);
 
-  const int number = numberOf(wrong.color);
+  const int number = numberOfColour(*page, wrong.color);
   ASSERT_TRUE(chooseColourButton(game, *page, number));
   game.tap(wrong.point);
   game.tap(wrong.point);  // An area that has its colour already counts as right again.

@@ -33,6 +33,7 @@
 #include "pages/abc/Special3Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/abc/Special5Page.h"
+#include "pages/dinosaurs/AssociationPterodattiloPage.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/dinosaurs/LineeDilofosauroPage.h"
 #include "pages/dinosaurs/LineeDracorexPage.h"
@@ -217,6 +218,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeSimilodonte, LineeSimilodontePage),
       PAGE(kPuzzleCucciolo, PuzzleCuccioloPage),
       PAGE(kPuzzleOlorititan, PuzzleOlorititanPage),
+      PAGE(kAssociationPterodattilo, AssociationPterodattiloPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

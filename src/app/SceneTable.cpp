@@ -111,6 +111,7 @@
 #include "pages/savanna/LogicaIenaPage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
 #include "pages/savanna/PuzzleAvvoltoioPage.h"
+#include "pages/savanna/PuzzleZebraPage.h"
 #include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
@@ -205,6 +206,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeGhepardo, LineeGhepardoPage),
       PAGE(kGamesElefante, GamesElefantePage),
       PAGE(kPuzzleAvvoltoio, PuzzleAvvoltoioPage),
+      PAGE(kPuzzleZebra, PuzzleZebraPage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),

@@ -35,7 +35,7 @@ bool AssociationPterodattiloPage::nextStep() {
     shrinkAway(stepNodes_);
     runAction(sequence(delay(0.6f), soundEffect("flip.mp3")));
     // A happy face, then back to sleep until the next earthquake.
-    mascot_->nextInput(BruminoObject::happynessAnimation());
+    cheer(*mascot_);
     mascot_->nextInput(INPUT_CLOSE_OPEN_BACK);
   }
   // Later rounds wait for the old volcanoes to go.

@@ -2,7 +2,7 @@
 
 #include "core/effects/Earthquake.h"
 #include "engine/scene/ParticleSystem.h"
-#include "pages/common/ShrinkAway.h"
+#include "pages/common/StepNodes.h"
 
 namespace fennimo {
 
@@ -42,7 +42,7 @@ bool AssociationPterodattiloPage::nextStep() {
   const float start = getNstep() == 1 ? 3.5f : 5.5f;
   popUpVolcanoes(start);
   runAction(sequence(delay(start - 3.5f), soundEffect("Snoring.mp3")));
-  raiseStones(start);
+  raiseFromBelow(*getSfondo(), assObjectListA_, stepNodes_, start + 2);
   wakeUp(start);
   return true;
 }
@@ -60,15 +60,6 @@ void AssociationPterodattiloPage::popUpVolcanoes(float seconds) {
     }
     volcano->runAction(sequence(delay(seconds + 0.4f * float(i + 2)), elasticOut(scaleTo(0.5f, 1), 0.3f)));
     ++i;
-  }
-}
-
-void AssociationPterodattiloPage::raiseStones(float seconds) {
-  for (int j = 1; const auto& stone : assObjectListA_) {
-    stone->setPosition({stone->getFinalPos().x, -0.5f * sfondoSize().height});
-    stepNodes_.push_back(getSfondo()->addChild(stone));
-    stone->runAction(
-        sequence(delay(seconds + 2 + 0.1f * float(j++)), easeOut(moveTo(1, stone->getFinalPos()), 2)));
   }
 }
 

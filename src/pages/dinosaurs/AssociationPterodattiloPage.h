@@ -21,8 +21,6 @@ class AssociationPterodattiloPage : public MascotAssociationPage {
  private:
   /// Pops the round's volcanoes up out of the ground, one after another from `seconds` on.
   void popUpVolcanoes(float seconds);
-  /// Brings the round's stones up from below the picture.
-  void raiseStones(float seconds);
   /// The earthquake that wakes the mascot, and its fright.
   void wakeUp(float seconds);
   /// Has a volcano that is up and still open erupt; then looks again in 6 s, or in half a second when

@@ -2,7 +2,7 @@
 
 #include "core/effects/Earthquake.h"
 #include "engine/io/Files.h"
-#include "pages/common/ShrinkAway.h"
+#include "pages/common/StepNodes.h"
 
 namespace fennimo {
 
@@ -36,19 +36,11 @@ bool PuzzleZebraPage::nextStep() {
   // Each wooden twin needs a hollow of its own to fall out of: a piece beyond the hollows is left out.
   if (first && assObjectListA_.size() > assObjectListB_.size())
     assObjectListA_.resize(assObjectListB_.size());
-  raisePieces();
+  raiseFromBelow(*getSfondo(), assObjectListA_, stepNodes_, 1.8f);
   if (first) shakeOutWoodenPieces();
   growHollows(first ? 0 : 2);
   runAction(sequence(delay(2.5f), soundEffect("slide_whistle_up.mp3")));
   return true;
-}
-
-void PuzzleZebraPage::raisePieces() {
-  for (int j = 1; const auto& piece : assObjectListA_) {
-    piece->setPosition({piece->getFinalPos().x, -0.5f * sfondoSize().height});
-    stepNodes_.push_back(getSfondo()->addChild(piece));
-    piece->runAction(sequence(delay(1.8f + 0.1f * float(j++)), easeOut(moveTo(1, piece->getFinalPos()), 2)));
-  }
 }
 
 void PuzzleZebraPage::shakeOutWoodenPieces() {

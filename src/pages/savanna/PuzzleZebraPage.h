@@ -17,8 +17,6 @@ class PuzzleZebraPage : public MascotAssociationPage {
   void eventGameEnded() override;
 
  private:
-  /// Brings the round's pieces up from below the picture.
-  void raisePieces();
   /// Lets the bare wooden twin of each piece fall out of the hollow of the same place in the round.
   void shakeOutWoodenPieces();
   /// Grows the round's hollows in after `seconds`.

@@ -174,11 +174,8 @@ TEST(PterodactylVolcanoData, AVolcanoThatTakesASecondStoneHasNoEruptionToStop) {
   ASSERT_THAT(page.getAssObjectListA(), SizeIs(2));
   const RefPtr<AssociationObject> volcano = page.getAssObjectListB().front();
   for (int stone = 1; stone <= 2; ++stone) {
-    const Pair pair = waitForRightPair(game, page);
-    ASSERT_TRUE(pair);
-    ASSERT_TRUE(pickUp(game, page, *pair.object));
-    carryTo(game, page, *pair.target);
-    game.release();
+    ASSERT_TRUE(waitForRightPair(game, page));
+    dragOneToItsTarget(game, page);
     EXPECT_EQ(eruptionOf(*volcano), nullptr);
     EXPECT_EQ(game.sounds.count("attach.mp3"), stone);
   }

@@ -51,6 +51,8 @@ EFFECTS = {
     "volo": lambda: fx.whoosh(0.7).throbbing(11, 0.6).at_volume(0.7),  # flight
     "splash": fx.splash,
     "terremoto": lambda: fx.rumble(1.8),  # earthquake
+    "Erupt": lambda: (fx.rumble(1.6) & fx.whoosh(1.2, (200, 900)) * 0.6 & fx.burst(160) * 0.5).at_volume(0.7),
+    "Snoring": lambda: (fx.snore() + silence(0.4) + fx.snore()).at_volume(0.6),
     "flames": lambda: (noise(10.25, 300, 1.5) * 0.5
                        & fx.rustle(10.15, 1800) * 0.35).seamless().at_volume(0.4),
     "neve_down": lambda: fx.puff(0.6) & fx.thud(90) * 0.6,  # snow falls

@@ -35,6 +35,7 @@
 #include "pages/abc/Special5Page.h"
 #include "pages/dinosaurs/AssociationVelociraptorPage.h"
 #include "pages/dinosaurs/AssociationStegosauroPage.h"
+#include "pages/dinosaurs/AssociationPterodattiloPage.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
 #include "pages/dinosaurs/GamesParasauroPage.h"
 #include "pages/dinosaurs/GamesPachycephalosaurusPage.h"
@@ -118,6 +119,7 @@
 #include "pages/savanna/PuzzleAvvoltoioPage.h"
 #include "pages/savanna/PuzzleGnuPage.h"
 #include "pages/savanna/PuzzleUpupaPage.h"
+#include "pages/savanna/PuzzleZebraPage.h"
 #include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
@@ -216,6 +218,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLogicaLeone, LogicaLeonePage),
       PAGE(kPuzzleUpupa, PuzzleUpupaPage),
       PAGE(kGamesIppopotamo, GamesIppopotamoPage),
+      PAGE(kPuzzleZebra, PuzzleZebraPage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),
@@ -233,6 +236,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kAssociationVelociraptor, AssociationVelociraptorPage),
       PAGE(kAssociationStegosauro, AssociationStegosauroPage),
       PAGE(kGamesPachycephalosaurus, GamesPachycephalosaurusPage),
+      PAGE(kAssociationPterodattilo, AssociationPterodattiloPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

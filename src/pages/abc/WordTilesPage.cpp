@@ -1,6 +1,7 @@
 #include "pages/abc/WordTilesPage.h"
 
 #include "core/dictionary/Spelling.h"
+#include "pages/common/StepNodes.h"
 
 namespace fennimo {
 namespace {
@@ -34,8 +35,7 @@ bool WordTilesPage::nextStep() {
 
 void WordTilesPage::sweepStep() {
   if (stepNodes_.empty()) return;
-  for (const auto& node : stepNodes_) node->runAction(sequence(elasticIn(scaleTo(1, 0.1f), 1), removeSelf()));
-  stepNodes_.clear();
+  shrinkAway(stepNodes_);
   runAction(sequence(delay(0.6f), soundEffect("flip.mp3")));
   if (look_.restsBetweenSteps) {
     cheer(*mascot_);

@@ -1,5 +1,7 @@
 #include "pages/farm/AssociationCaneColorePage.h"
 
+#include "pages/common/StepNodes.h"
+
 namespace fennimo {
 
 bool AssociationCaneColorePage::init() {
@@ -66,8 +68,7 @@ void AssociationCaneColorePage::eventAssociationOk(AssociationObject* toy, Assoc
 
 void AssociationCaneColorePage::endStep() {
   cheer(*mascot_);
-  for (const auto& node : stepNodes_)
-    node->runAction(sequence(elasticIn(scaleTo(1.f, 0.1f), 1.f), removeSelf()));
+  shrinkAway(stepNodes_);
   runAfter(1.2f, [this] { nextStep(); });
 }
 

@@ -1,6 +1,7 @@
 #include "pages/jungle/OrdinamentoDormiPage.h"
 
 #include "core/effects/Earthquake.h"
+#include "pages/common/StepNodes.h"
 
 namespace fennimo {
 namespace {
@@ -45,13 +46,8 @@ void OrdinamentoDormiPage::addBridge() {
 
 bool OrdinamentoDormiPage::nextStep() {
   if (!AssociationPage::nextStep()) return false;
-  for (const auto& node : stepNodes_) node->runAction(sequence(elasticIn(scaleTo(1, 0.1f), 1), removeSelf()));
-  stepNodes_.clear();
-  for (int i = 0; const auto& plank : assObjectListA_) {
-    plank->setPosition({plank->getFinalPos().x, -0.5f * sfondoSize().height});
-    stepNodes_.push_back(getSfondo()->addChild(plank));
-    plank->runAction(sequence(delay(0.1f * ++i + 1.2f), easeOut(moveTo(1, plank->getFinalPos()), 2)));
-  }
+  shrinkAway(stepNodes_);
+  raiseFromBelow(*getSfondo(), assObjectListA_, stepNodes_, 1.2f);
   // The holes of the bridge are the targets' places.
   for (const auto& hole : assObjectListB_) {
     hole->setVisible(false);

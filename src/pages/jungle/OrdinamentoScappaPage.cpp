@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pages/common/StepNodes.h"
+
 namespace fennimo {
 namespace {
 
@@ -124,7 +126,7 @@ void OrdinamentoScappaPage::eventAssociationOk(AssociationObject* fruit, Associa
 }
 
 void OrdinamentoScappaPage::endStep() {
-  for (const auto& node : stepNodes_) node->runAction(sequence(elasticIn(scaleTo(1, 0.1f), 1), removeSelf()));
+  shrinkAway(stepNodes_);
   runAfter(2, [this] { nextStep(); });
 }
 

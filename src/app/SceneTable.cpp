@@ -104,6 +104,7 @@
 #include "pages/savanna/LineeCoccoPage.h"
 #include "pages/savanna/LineeGhepardoPage.h"
 #include "pages/savanna/LogicaFacoceroPage.h"
+#include "pages/savanna/LogicaGiraffaPage.h"
 #include "pages/savanna/LogicaIenaPage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
 #include "pages/savanna/RunnerSavanaPage.h"
@@ -194,6 +195,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kRunnerSavana, RunnerSavanaPage),
       PAGE(kLogicaFacocero, LogicaFacoceroPage),
       PAGE(kLogicaIena, LogicaIenaPage),
+      PAGE(kLogicaGiraffa, LogicaGiraffaPage),
       PAGE(kMusicaAntilope, MusicaAntilopePage),
       PAGE(kLineeCocco, LineeCoccoPage),
       PAGE(kLineeCaracal, LineeCaracalPage),

@@ -107,6 +107,7 @@
 #include "pages/savanna/LogicaGiraffaPage.h"
 #include "pages/savanna/LogicaIenaPage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
+#include "pages/savanna/MusicaBabbuinoPage.h"
 #include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
@@ -197,6 +198,7 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLogicaIena, LogicaIenaPage),
       PAGE(kLogicaGiraffa, LogicaGiraffaPage),
       PAGE(kMusicaAntilope, MusicaAntilopePage),
+      PAGE(kMusicaBabbuino, MusicaBabbuinoPage),
       PAGE(kLineeCocco, LineeCoccoPage),
       PAGE(kLineeCaracal, LineeCaracalPage),
       PAGE(kLineeGhepardo, LineeGhepardoPage),

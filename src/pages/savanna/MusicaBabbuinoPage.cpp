@@ -9,7 +9,7 @@ constexpr int kPieceZ = 1;
 constexpr int kMascotZ = 1;
 constexpr int kDanceHops = 55;
 
-Vec2 below(const Node& node, float y) { return {node.getPosition().x, y}; }
+Vec2 atHeight(const Node& node, float y) { return {node.getPosition().x, y}; }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void MusicaBabbuinoPage::dropInstrument(AssociationObject& instrument, Associati
   const Vec2 onTop = landing + Vec2{0, tall};
   const std::string sound = percussionSound(instrument.getIdObj());
 
-  instrument.setPosition(below(instrument, height));
+  instrument.setPosition(atHeight(instrument, height));
   instrument.setFinalPos(onTop);
   getSfondo()->addChild(&instrument);
   const Vec2 home = piece.getPosition();
@@ -97,7 +97,7 @@ void MusicaBabbuinoPage::eventAssociationOk(AssociationObject* piece, Associatio
 void MusicaBabbuinoPage::clearStage() {
   const float gone = -0.3f * sfondoSize().height;
   const auto fallAway = [gone](Node& node) {
-    node.runAction(sequence(delay(1), backIn(moveTo(1, below(node, gone))), removeSelf()));
+    node.runAction(sequence(delay(1), backIn(moveTo(1, atHeight(node, gone))), removeSelf()));
   };
   for (const auto& piece : placed_) fallAway(*piece);
   for (const auto& instrument : assObjectListB_) {

@@ -33,7 +33,8 @@ class MusicaBabbuinoPage : public WithMascot<AssociationPage> {
   void eventGameEnded() override;
 
  private:
-  /// Instrument `i` falls with its piece after `wait` seconds, and the piece hops off to its place.
+  /// `instrument` falls onto the stage after `wait` seconds with `piece` on top, which then hops off to its
+  /// place.
   void dropInstrument(AssociationObject& instrument, AssociationObject& piece, float wait);
   void clearStage();
   void danceAcrossTheStage();

@@ -3,11 +3,11 @@ them unevenly, the heavier pan sinks, and the child carries bricks across until 
 giraffe hops to the young acacia on the right and eats its leaf."""
 
 from kit.library import art
-from kit.palette import BLUE, BROWN, CREAM, FOREST, GREEN, LEAF, ORANGE, PURPLE, RED, TEAL, WHITE, WOOD, YELLOW
-from kit.picture import Gradient, Picture
+from kit.palette import BLUE, BROWN, CREAM, FOREST, GREEN, LEAF, ORANGE, PURPLE, RED, TEAL, WOOD, YELLOW
+from kit.picture import Picture
 from kit.recipe import recipe
 from kit.scenery import places
-from kit.shapes import box, circle, curve, ellipse, leaf, line, rect
+from kit.shapes import box, curve, ellipse, leaf, line, rect
 from kit.xml import tag
 
 WIDTH, HEIGHT = 2048, 1152

@@ -12,7 +12,6 @@ from kit.scenery.backdrop import add_background
 from kit.shapes import box, circle, curve, ellipse, line, polygon, rect
 from kit.sound import effects as fx
 from kit.sound.music import drum, marimba, melody, shaker
-from kit.sound.synth import noise
 
 WIDTH, HEIGHT = 2048, 1152
 PREFIX = "Musica_babbuino_"

@@ -115,6 +115,9 @@ EFFECTS = {
 
     # Savanna
     "Tiger_Roar": lambda: fx.roar(110, 1.1).at_volume(0.8),
+
+    # Dinosaurs
+    "carretto": lambda: (fx.rumble(2.2) * 0.6 & fx.knock(210).repeated(9, 0.24) * 0.5).at_volume(0.6),  # a cart
 }
 
 BATCHES = 4

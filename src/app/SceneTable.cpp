@@ -33,13 +33,18 @@
 #include "pages/abc/Special3Page.h"
 #include "pages/abc/Special4Page.h"
 #include "pages/abc/Special5Page.h"
+#include "pages/dinosaurs/AssociationVelociraptorPage.h"
+#include "pages/dinosaurs/AssociationStegosauroPage.h"
 #include "pages/dinosaurs/GamesOviraptorPage.h"
+#include "pages/dinosaurs/GamesParasauroPage.h"
 #include "pages/dinosaurs/LineeDilofosauroPage.h"
 #include "pages/dinosaurs/LineeDracorexPage.h"
 #include "pages/dinosaurs/LineeSimilodontePage.h"
 #include "pages/dinosaurs/LineeTriceratopoPage.h"
 #include "pages/dinosaurs/MemoriaAnchilosauroPage.h"
 #include "pages/dinosaurs/MemoriaMammutPage.h"
+#include "pages/dinosaurs/PuzzleCuccioloPage.h"
+#include "pages/dinosaurs/PuzzleOlorititanPage.h"
 #include "pages/dinosaurs/TrovaAllodesmusPage.h"
 #include "pages/dinosaurs/TrovaTrexPage.h"
 #include "pages/farm/AssociationCaneColorePage.h"
@@ -100,14 +105,19 @@
 #include "pages/restaurant/LabirintoFormaRestaurantPage.h"
 #include "pages/restaurant/PioggiaPiattiPage.h"
 #include "pages/restaurant/RunnerRestaurantPage.h"
+#include "pages/savanna/GamesElefantePage.h"
 #include "pages/savanna/LineeCaracalPage.h"
 #include "pages/savanna/LineeCoccoPage.h"
 #include "pages/savanna/LineeGhepardoPage.h"
 #include "pages/savanna/LogicaFacoceroPage.h"
 #include "pages/savanna/LogicaGiraffaPage.h"
 #include "pages/savanna/LogicaIenaPage.h"
+#include "pages/savanna/LogicaLeonePage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
 #include "pages/savanna/MusicaBabbuinoPage.h"
+#include "pages/savanna/PuzzleAvvoltoioPage.h"
+#include "pages/savanna/PuzzleGnuPage.h"
+#include "pages/savanna/PuzzleUpupaPage.h"
 #include "pages/savanna/RunnerSavanaPage.h"
 #include "templates/AssociationPuzzleStickerPage.h"
 
@@ -202,6 +212,11 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kLineeCocco, LineeCoccoPage),
       PAGE(kLineeCaracal, LineeCaracalPage),
       PAGE(kLineeGhepardo, LineeGhepardoPage),
+      PAGE(kGamesElefante, GamesElefantePage),
+      PAGE(kPuzzleAvvoltoio, PuzzleAvvoltoioPage),
+      PAGE(kPuzzleGnu, PuzzleGnuPage),
+      PAGE(kLogicaLeone, LogicaLeonePage),
+      PAGE(kPuzzleUpupa, PuzzleUpupaPage),
 
       // Dinosaurs.
       PAGE(kTrovaTrex, TrovaTrexPage),
@@ -213,6 +228,11 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kMemoriaMammut, MemoriaMammutPage),
       PAGE(kMemoriaAnchilosauro, MemoriaAnchilosauroPage),
       PAGE(kLineeSimilodonte, LineeSimilodontePage),
+      PAGE(kPuzzleCucciolo, PuzzleCuccioloPage),
+      PAGE(kPuzzleOlorititan, PuzzleOlorititanPage),
+      PAGE(kGamesParasauro, GamesParasauroPage),
+      PAGE(kAssociationVelociraptor, AssociationVelociraptorPage),
+      PAGE(kAssociationStegosauro, AssociationStegosauroPage),
 
       // Letters.
       PAGE(kIniziale1, Iniziale1Page),

@@ -112,6 +112,11 @@ void ActivityPage::stopHint(Node* object) {
   eventHideHint();
 }
 
+void ActivityPage::stopHint(Node& object, float scale) {
+  stopHint(&object);
+  object.setScale(scale);
+}
+
 void ActivityPage::trackScreen(const std::string& name) { PLOVA_Bridge::sharedBridge().trackScreen(name); }
 
 void ActivityPage::trackGameEvent(std::string_view what) {

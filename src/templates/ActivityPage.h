@@ -72,6 +72,10 @@ class ActivityPage : public PLOVA_PageLayer {
   void startHint();
   /// Ends the wait and the hint's animation on `object`, which it sets upright; then `eventHideHint`.
   void stopHint(Node* object = nullptr);
+  /// The same, and brings `object` back to `scale`, as a hint that pulses it must.
+  void stopHint(Node& object, float scale);
+  /// Makes the next wait that `startHint` begins the short one again, as for a new task.
+  void rearmHint() { firstHint_ = true; }
 
   // Analytics.
 

@@ -19,6 +19,12 @@ class CounterPage : public ActivityPage {
   /// Takes the next round's range. When there is none, ends the game and gives false.
   virtual bool nextStep();
 
+  /// A random number of the round's range, held to what the page can show. A range whose end is below its
+  /// start means its start.
+  int drawTarget(int lowest, int highest) const;
+  /// The same for a round of the key's data that need not be the current one.
+  static int drawTarget(const configCounterStep& step, int lowest, int highest);
+
   /// The key's background, without side pieces.
   void loadSfondo() { ActivityPage::loadSfondo(configuration_.img); }
   const modelPackConfigCounter& getConfiguration() const { return configuration_; }

@@ -89,21 +89,6 @@ bool LineePage::loadPath(const configLineePercorso& path) {
   return true;
 }
 
-std::vector<LineePage::Marker> LineePage::readMarkers(const Image& markers, const Sprite& trace,
-                                                      int leastAlpha) {
-  const Affine toPage = trace.nodeToParent();
-  std::vector<Marker> found;
-  for (int x = 0; x < markers.width(); x += 2) {
-    for (int y = 0; y < markers.height(); y += 2) {
-      if (markers.at(x, y).a < leastAlpha) continue;
-      // Rows count from the top, so the point comes out upside down.
-      const Vec2 point = toPage * Vec2(x, y);
-      found.push_back({{point.x, 2 * trace.getPositionY() - point.y}, markers.at(x, y)});
-    }
-  }
-  return found;
-}
-
 void LineePage::clearPath() {
   stopActionByTag(kPromptTag);
   touchId_ = kNoTouch;

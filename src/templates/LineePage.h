@@ -6,6 +6,7 @@
 #include "core/data/modelPackConfigLinee.h"
 #include "core/effects/PulsingArrow.h"
 #include "templates/ActivityPage.h"
+#include "templates/Markers.h"
 
 namespace engine {
 class Image;
@@ -82,13 +83,6 @@ class LineePage : public ActivityPage {
   virtual void strokeEnded() = 0;
 
   // For the templates.
-
-  struct Marker {
-    Vec2 point;
-    Color color;
-  };
-  /// The pixels of at least `leastAlpha` in the even rows of the even columns, column by column.
-  static std::vector<Marker> readMarkers(const Image& markers, const Sprite& trace, int leastAlpha);
 
   /// Takes the round's chains, dots, pictures and prize away.
   void clearPath();

@@ -41,4 +41,12 @@ void putOnePieceInPlace(Game& game, const ReorderRow& row) {
   game.release();
 }
 
+void sortRow(Game& game, const ReorderRow& row) {
+  // Each piece needs a move at most, and a move may find the row still settling.
+  for (int tries = 0; !row.isSolved() && tries < 4 * std::ssize(row.getPieces()); ++tries) {
+    putOnePieceInPlace(game, row);
+    game.wait(0.3f);
+  }
+}
+
 }  // namespace fennimo

@@ -15,6 +15,11 @@ void TangramPage::addTangram(const Tangram& tangram) {
   if (hasGameEnded()) revealFigure();
 }
 
+Vec2 TangramPage::basePoint(std::span<const Vec2> points, int firstKey, int key) {
+  const int index = key - firstKey;
+  return index >= 0 && index < std::ssize(points) ? points[index] : Vec2{0, 0};
+}
+
 void TangramPage::eventAssociationOk(AssociationObject* a, AssociationObject* b) {
   scaffolding_.emplace_back(addProp(a->getFileName(), b->getFinalPos()));
   AssociationPuzzleStickerPage::eventAssociationOk(a, b);

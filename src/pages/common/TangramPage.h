@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "templates/AssociationPuzzleStickerPage.h"
 
 namespace fennimo {
@@ -18,6 +20,8 @@ class TangramPage : public AssociationPuzzleStickerPage {
 
   /// For a page's `init`, after the template's.
   void addTangram(const Tangram& tangram);
+  /// The place of the key's base in a table of the keys from `firstKey` on; (0, 0) for a key outside it.
+  static Vec2 basePoint(std::span<const Vec2> points, int firstKey, int key);
 
   void eventAssociationOk(AssociationObject* a, AssociationObject* b) override;
   void eventGameEnded() override;

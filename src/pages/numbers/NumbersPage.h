@@ -12,12 +12,6 @@ class NumbersPage : public WithMascot<CounterPage> {
  protected:
   /// Adds a picture to the page, at the background's scale and a point of the window. Never null.
   Sprite* addScenery(const std::string& file, Vec2 position, int z = 0, Vec2 anchor = {0.5f, 0.5f});
-
-  /// A random number of the round's range, held to what the page can show. A range whose end is below its
-  /// start means its start.
-  int drawTarget(int lowest, int highest) const;
-  /// The same for a round of the key's data that need not be the current one.
-  static int drawTarget(const configCounterStep& step, int lowest, int highest);
 };
 
 }  // namespace fennimo

@@ -9,11 +9,6 @@ constexpr int kFirstKey = 25;
 constexpr Vec2 kBasePoints[] = {{906, 527}, {945, 466}, {879, 479}, {898, 504}, {904, 482}, {927, 489},
                                 {889, 509}, {923, 489}, {924, 498}, {843, 477}, {887, 499}, {872, 496}};
 
-Vec2 basePoint(int key) {
-  const int index = key - kFirstKey;
-  return index >= 0 && index < std::ssize(kBasePoints) ? kBasePoints[index] : Vec2{0, 0};
-}
-
 }  // namespace
 
 bool Puzzle_Tangram::init() {
@@ -22,7 +17,7 @@ bool Puzzle_Tangram::init() {
   addTangram({.bar = "tangram_TZ1_barra.png",
               .base = fmt::format("tangram_TZ1_base_{}.png", key),
               .figure = fmt::format("tangram_TZ1_fig_{}.png", key),
-              .position = basePoint(key)});
+              .position = basePoint(kBasePoints, kFirstKey, key)});
   return true;
 }
 

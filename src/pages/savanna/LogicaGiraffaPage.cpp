@@ -41,8 +41,6 @@ constexpr int kPictures = 6;
 /// A leaf's crumbs, then those of its three flecks.
 constexpr FeedColors kLeafCrumbs{{{100, 200, 0}, {100, 200, 0}, {50, 200, 0}, {150, 200, 0}}};
 
-int evenAtLeast(int n) { return n + n % 2; }
-
 }  // namespace
 
 bool LogicaGiraffaPage::init() {
@@ -76,9 +74,9 @@ bool LogicaGiraffaPage::init() {
 }
 
 int LogicaGiraffaPage::drawTotal(int from, int to) {
-  const int lowest = evenAtLeast(std::clamp(from, kFewest, kSlots));
-  const int highest = to < from ? lowest : std::max(lowest, std::clamp(to, kFewest, kSlots) / 2 * 2);
-  return lowest + 2 * static_cast<int>(random32() % static_cast<std::uint32_t>((highest - lowest) / 2 + 1));
+  // Drawn in pairs, so that it is even and an odd range of one number cannot draw for ever.
+  const configCounterStep pairs{.counterFrom = (from + 1) / 2, .counterTo = to / 2};
+  return 2 * drawTarget(pairs, kFewest / 2, kSlots / 2);
 }
 
 Vec2 LogicaGiraffaPage::slotOn(Side side, int i) const {

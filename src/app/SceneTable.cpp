@@ -113,9 +113,11 @@
 #include "pages/savanna/LineeCoccoPage.h"
 #include "pages/savanna/LineeGhepardoPage.h"
 #include "pages/savanna/LogicaFacoceroPage.h"
+#include "pages/savanna/LogicaGiraffaPage.h"
 #include "pages/savanna/LogicaIenaPage.h"
 #include "pages/savanna/LogicaLeonePage.h"
 #include "pages/savanna/MusicaAntilopePage.h"
+#include "pages/savanna/MusicaBabbuinoPage.h"
 #include "pages/savanna/PuzzleAvvoltoioPage.h"
 #include "pages/savanna/PuzzleGnuPage.h"
 #include "pages/savanna/PuzzleUpupaPage.h"
@@ -208,7 +210,9 @@ std::span<const GameManager::Page> sceneTable() {
       PAGE(kRunnerSavana, RunnerSavanaPage),
       PAGE(kLogicaFacocero, LogicaFacoceroPage),
       PAGE(kLogicaIena, LogicaIenaPage),
+      PAGE(kLogicaGiraffa, LogicaGiraffaPage),
       PAGE(kMusicaAntilope, MusicaAntilopePage),
+      PAGE(kMusicaBabbuino, MusicaBabbuinoPage),
       PAGE(kLineeCocco, LineeCoccoPage),
       PAGE(kLineeCaracal, LineeCaracalPage),
       PAGE(kLineeGhepardo, LineeGhepardoPage),

@@ -81,6 +81,7 @@ PLOVA_Balloon* ActivityPage::addCelebration(const Celebration& celebration) {
   balloon_->setScaleBalloon(celebration.balloonScale);
   balloon_->setScaleExplosion(celebration.explosionScale);
   balloon_->setTimeSpeed(celebration.timeSpeed);
+  balloon_->setDisableTouchOnStart(!celebration.touchesThrough);
   balloon_->setSelectorEnded([this] { eventHappyEndingFinished(); });
   addChild(balloon_, kBalloonZ);
   if (gameEnded_) balloon_->startHappyEnding();

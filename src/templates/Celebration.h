@@ -16,7 +16,8 @@ struct Celebration {
   BalloonsModality modality = BalloonsModality::Crossing;
   float balloonScale = 0.22f;  ///< A balloon's height as a fraction of the screen's.
   float explosionScale = 0.2f;
-  float timeSpeed = 0.3f;  ///< Seconds from one balloon to the next.
+  float timeSpeed = 0.3f;       ///< Seconds from one balloon to the next.
+  bool touchesThrough = false;  ///< Whether the page underneath still takes touches while the balloons fly.
 };
 
 /// The pictures of a set: ("verdura", 5) is "happy_end_verdura01.png" to "happy_end_verdura05.png".

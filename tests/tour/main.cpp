@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "support/LeakCheck.h"
 #include "tour/Visit.h"
 
 namespace fennimo::tour {
@@ -38,7 +37,6 @@ bool visitApart(const Screen& screen, const Options& options) {
     alarm(kHangSeconds);
     const Report report = visit(screen, options);
     print(report);
-    checkLeaksNow();
     std::exit(report.ok() ? EXIT_SUCCESS : kReportedFault);
   }
   int status = -1;

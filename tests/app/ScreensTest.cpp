@@ -66,13 +66,13 @@ void forEachDataFile(const std::function<void(const std::string&)>& rewrite) {
   }
 }
 
-TEST_P(EveryKindOfScreen, CanBeLeftWithoutData) {
+TEST_P(EveryScreen, CanBeLeftWithoutData) {
   Game game;
   forEachDataFile([&](const std::string& name) { game.addFixture(name, ""); });
   expectAWayOut(game, GetParam());
 }
 
-TEST_P(EveryKindOfScreen, CanBeLeftWithDataCutInHalf) {
+TEST_P(EveryScreen, CanBeLeftWithDataCutInHalf) {
   Game game;
   forEachDataFile([&](const std::string& name) {
     const std::string whole = Files::read(name).value();
@@ -81,7 +81,7 @@ TEST_P(EveryKindOfScreen, CanBeLeftWithDataCutInHalf) {
   expectAWayOut(game, GetParam());
 }
 
-TEST_P(EveryKindOfScreen, CanBeLeftWithADamagedPack) {
+TEST_P(EveryScreen, CanBeLeftWithADamagedPack) {
   constexpr std::uint32_t kDamage = 15;
   const Screen& screen = GetParam();
   Game game;

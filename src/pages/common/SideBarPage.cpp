@@ -24,14 +24,31 @@ void SideBarPage::addSideBar() {
   bar_->setPositionX(getScreenSize().width + bar_->getBoundingBox().size.width);
 }
 
-void SideBarPage::changeBg() {
-  if (backgrounds_.empty()) return;
+Sprite* SideBarPage::takeBackground() {
+  if (backgrounds_.empty()) return nullptr;
   const auto taken = backgrounds_.begin() + randomBelow(std::ssize(backgrounds_));
   Sprite* background =
       addProp(fmt::format("{}{}.jpg", scenery_.backgroundStem, *taken), onSfondo(0.5f, 0.5f));
   backgrounds_.erase(taken);
   background->setOpacity(0);
-  background->runAction(fadeTo(0.5f, 255));
+  return background;
+}
+
+void SideBarPage::changeBg() {
+  if (Sprite* background = takeBackground()) background->runAction(fadeTo(0.5f, 255));
+}
+
+void SideBarPage::changeBgAfter(float seconds) {
+  Sprite* background = takeBackground();
+  if (!background) return;
+  // Decoded on a worker meanwhile: a whole background decoded in the frame that first shows it stalls that
+  // frame.
+  background->setVisible(false);
+  if (Texture* picture = background->getTexture()) picture->prefetch();
+  runAfter(seconds, [background] {
+    background->setVisible(true);
+    background->runAction(fadeTo(0.5f, 255));
+  });
 }
 
 bool SideBarPage::nextStep() {
@@ -61,7 +78,7 @@ void SideBarPage::showStep() {
     dressTarget(*target, i++);
   }
   slideBar(getScreenSize().width);
-  if (stepShown_ > 1) runAfter(1.6f, [this] { changeBg(); });
+  if (stepShown_ > 1) changeBgAfter(1.6f);
 }
 
 void SideBarPage::layOnBar() {

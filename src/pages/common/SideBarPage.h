@@ -44,6 +44,8 @@ class SideBarPage : public AssociationPage {
   bool nextStep() override;
   /// Fades in a background not shown yet. When all have been, the one shown stays.
   void changeBg();
+  /// The same in `seconds`, its picture decoded meanwhile.
+  void changeBgAfter(float seconds);
 
   void eventAssociationTouchBegan(AssociationObject* a) override;
   void eventAssociationOk(AssociationObject* a, AssociationObject* b) override;
@@ -61,6 +63,8 @@ class SideBarPage : public AssociationPage {
   virtual void cheerStep();
 
  private:
+  /// Puts a background not shown yet, unseen, over the others.
+  Sprite* takeBackground();
   void showStep();
   void layOnBar();
   void endStep();

@@ -12,4 +12,7 @@ inline void runInstead(Node& node, ActionPtr action) {
   node.runAction(std::move(action));
 }
 
+/// Nothing moves it now: no action runs on it.
+inline bool isStill(const Node& node) { return node.getNumberOfRunningActions() == 0; }
+
 }  // namespace fennimo

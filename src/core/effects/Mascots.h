@@ -17,6 +17,10 @@ struct MascotPlacement {
   int z = 0;
 };
 
+/// The box of a mascot's skeleton, in its own pixels. The mascot node's own box is empty; a page that
+/// measures the mascot, or hops it by its height, gives it this one.
+inline constexpr Size kMascotBox{1655, 1829};
+
 /// Never null: an invisible mascot stands in when the files cannot be used. It is not started yet.
 RefPtr<BruminoObject> makeMascot(const std::string& skeletonFile, const std::string& atlasFile,
                                  const std::string& skin);

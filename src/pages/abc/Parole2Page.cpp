@@ -10,7 +10,6 @@ namespace {
 constexpr float kSignWidth = 0.125f;         ///< Of the screen's width.
 constexpr float kTallestSign = 0.8f;         ///< Of the screen's height.
 constexpr float kMascotOnScreen = 0.00007f;  ///< The character's scale, per pixel of the screen's width.
-constexpr Size kMascotSize{1655, 1829};
 constexpr float kHopSeconds = 0.6f;
 /// The signs leave one after the other, each a little slower.
 constexpr float kFirstExitSeconds = 0.7f;
@@ -30,7 +29,7 @@ bool Parole2Page::init() {
   enableSingleTouch();
   loadSfondo();
   mascot_ = DizionarioObj::createBrumino(getIdPimbo());
-  mascot_->setContentSize(kMascotSize);
+  mascot_->setContentSize(kMascotBox);
   mascot_->startFSM();
   addCelebration(abcCelebration(BalloonsModality::Rising, 0.3f, 0.6f));
   nextStep();

@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kGlideSeconds = 0.2f;
 
-bool isStill(const Node& node) { return node.getNumberOfRunningActions() == 0; }
-
 }  // namespace
 
 void ReorderRow::add(Node& piece) {

@@ -22,7 +22,7 @@ ActionPtr Train::driveTo(float fractionOfWidth, float seconds) const {
 }
 
 void Train::turnWheels(int turns, float afterSeconds) {
-  turnWheels([&] { return sequence(delay(afterSeconds), repeat(rotateBy(1, 360), turns)); });
+  turnWheels([&] { return sequence(delay(afterSeconds), repeat(rotateBy(1, turn_), turns)); });
 }
 
 void Train::turnWheels(const std::function<ActionPtr()>& turning) {
@@ -32,7 +32,7 @@ void Train::turnWheels(const std::function<ActionPtr()>& turning) {
 }
 
 void Train::keepWheelsTurning() {
-  turnWheels([] { return repeatForever(rotateBy(1, 360)); });
+  turnWheels([this] { return repeatForever(rotateBy(1, turn_)); });
 }
 
 }  // namespace fennimo

@@ -11,8 +11,12 @@ namespace fennimo {
 /// tows are its children. Its road is its y, which it keeps.
 class Train : public Sprite {
  public:
+  /// Which way its wheels roll: on a train that drives to the right they turn clockwise.
+  enum class Rolling { Rightward, Leftward };
+
   /// Without a picture it is an empty node, all of whose looks are what it carries.
-  explicit Train(std::string picture = {}) : picture_(std::move(picture)) {}
+  explicit Train(std::string picture = {}, Rolling rolling = Rolling::Rightward)
+      : picture_(std::move(picture)), turn_(rolling == Rolling::Rightward ? 360 : -360) {}
   bool init() override;
 
   /// Adds a wheel to `vehicle`, the train or something that it tows, at fractions of its size.
@@ -32,6 +36,8 @@ class Train : public Sprite {
 
  private:
   std::string picture_;
+  /// Degrees a turn.
+  float turn_;
   Nodes wheels_;
 };
 

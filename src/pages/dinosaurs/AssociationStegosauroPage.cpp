@@ -10,11 +10,6 @@ namespace {
 /// width.
 constexpr float kOffstage = 1.5f, kStop = 0.7f, kGone = -0.5f;
 
-/// A wheel rolling leftwards, a turn a second, after `afterSeconds`.
-ActionPtr rollingLeft(int turns, float afterSeconds = 0) {
-  return sequence(delay(afterSeconds), repeat(rotateBy(1, -360), turns));
-}
-
 }  // namespace
 
 bool AssociationStegosauroPage::init() {
@@ -22,7 +17,7 @@ bool AssociationStegosauroPage::init() {
   playTheme("maintheme_2.mp3");
   setRadiusDistance(12);
   loadSfondo();
-  train_ = getSfondo()->addChild(create<Train>(), 1);
+  train_ = getSfondo()->addChild(create<Train>("", Train::Rolling::Leftward), 1);
   train_->setPosition(onSfondo(kOffstage, 0));
   // At the train's origin, behind the wagons that it pushes.
   mascot_ = addMascot(*train_,
@@ -60,7 +55,7 @@ void AssociationStegosauroPage::hitchWagons() {
     // All that the data says of the train is the height of its track.
     train_->setPositionY(wagon->getFinalPos().y);
   }
-  train_->turnWheels([] { return rollingLeft(3); });
+  train_->turnWheels(3);
 }
 
 void AssociationStegosauroPage::setVagoniPositions() {
@@ -87,7 +82,7 @@ void AssociationStegosauroPage::driveOff() {
   cheer(*mascot_);
   train_->runAction(sequence(delay(0.5f), soundEffect("carretto.mp3"), easeIn(train_->driveTo(kGone), 2),
                              call([this] { resetTrenino(); }), delay(0.5f), call([this] { nextStep(); })));
-  train_->turnWheels([] { return rollingLeft(2, 0.5f); });
+  train_->turnWheels(2, 0.5f);
   startWalking();
 }
 

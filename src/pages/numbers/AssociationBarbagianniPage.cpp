@@ -21,7 +21,7 @@ bool AssociationBarbagianniPage::init() {
   loadSfondo();
   mascot_ = makeMascot("skin_QUADRATO_Numbers.skel", "skin_QUADRATO_Numbers.atlas", "barbagianni");
   // Its box gives the height of its hops.
-  mascot_->setContentSize({1655, 1829});
+  mascot_->setContentSize(kMascotBox);
   mascot_->startFSM();
   addCelebration({.pictures = balloonSet("cookies_", 6),
                   .modality = BalloonsModality::Falling,

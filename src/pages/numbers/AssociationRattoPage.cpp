@@ -20,8 +20,6 @@ Color numberColour(const std::string& cabin) {
   }
 }
 
-bool isStill(const Node& node) { return node.getNumberOfRunningActions() == 0; }
-
 }  // namespace
 
 AssociationRattoPage::~AssociationRattoPage() { stopEffectCabine(); }

@@ -29,8 +29,6 @@ Vec2 pointOnAxis(const Node& side, float y) {
   return side.convertToWorldSpace({side.getContentSize().width / 2, y});
 }
 
-bool isStill(const Node& node) { return node.getNumberOfRunningActions() == 0; }
-
 }  // namespace
 
 bool ContaFocaPage::init() {

@@ -15,8 +15,6 @@ constexpr Color kLineColour{255, 180, 0};
 /// The bear's place as it stops, as a fraction of the background; it comes from the left of it.
 constexpr Vec2 kBearStop{0.3f, 0.55f};
 
-bool isStill(const Node& node) { return node.getNumberOfRunningActions() == 0; }
-
 /// The place at the stop of the penguin that comes `index`th, from 0, in the background's pixels.
 Vec2 lineUpPlace(int index) { return {450.f + 60 * std::min(index, ContaOrsoPage::kLineUpRoom - 1), 100}; }
 

@@ -8,8 +8,6 @@
 namespace fennimo {
 namespace {
 
-/// The lion's box, whose height is that of its jumps.
-constexpr Size kMascotSize{1655, 1829};
 /// The lion's scale, for each pixel of the background's width.
 constexpr float kMascotScale = 0.000055f;
 /// Where the prize waits, in the background's pixels.
@@ -31,7 +29,7 @@ bool LogicaLeonePage::init() {
   enableSingleTouch();
   loadSfondo();
   mascot_ = makeMascot("skin_ESAGONO_Savana.skel", "skin_ESAGONO_Savana.atlas", "leone");
-  mascot_->setContentSize(kMascotSize);
+  mascot_->setContentSize(kMascotBox);
   mascot_->startFSM();
   prize_ = addSprite(*this, "Logica_leone_corona.png", {}, 1);
   addCelebration({.pictures = balloonSet("stelle", 5),

@@ -82,7 +82,7 @@ bool ContaFocaPage::nextStep() {
   moveLift(2);
   hopIntoQueue();
   acceptsTouches_ = true;
-  dragged_ = nullptr;
+  dragged_.drop();
   return true;
 }
 
@@ -126,7 +126,7 @@ void ContaFocaPage::followLift() {
   basketFront_->setPosition(pointOnAxis(*basketSide_, 31));
   if (isStill(*muletto_)) muletto_->setPosition(mulettoPlace());
   for (int i = 0; i < count(); ++i) {
-    if (basket_[i] != dragged_ && isStill(*basket_[i])) basket_[i]->setPosition(basketPlace(i));
+    if (basket_[i] != dragged_.get() && isStill(*basket_[i])) basket_[i]->setPosition(basketPlace(i));
   }
 }
 
@@ -187,9 +187,8 @@ bool ContaFocaPage::onTouchBegan(const Touch& touch) {
   for (const Nodes* penguins : {&waiting_, &basket_}) {
     if (std::ranges::none_of(*penguins, isTouched)) continue;
     // Whichever was touched: the queue and the pile both keep their order.
-    dragged_ = penguins->back();
+    dragged_.take(*penguins->back(), touch);
     dragged_->setLocalZOrder(dragged_->getLocalZOrder() + 22);
-    dragTouchId_ = touch.id;
     playSound("detach.mp3");
     break;
   }
@@ -197,15 +196,15 @@ bool ContaFocaPage::onTouchBegan(const Touch& touch) {
 }
 
 void ContaFocaPage::onTouchMoved(const Touch& touch) {
-  if (!acceptsTouches_ || !dragged_ || touch.id != dragTouchId_) return;
+  if (!acceptsTouches_ || !dragged_.isHeldBy(touch)) return;
   dragged_->setPosition(touch.location);
   if (dragged_->getTag() == kInQueue && count() < kBasketRoom && isWithinReach(touch.location, attachPoint()))
-    putInBasket(*std::exchange(dragged_, nullptr));
+    putInBasket(*dragged_.drop());
 }
 
 void ContaFocaPage::onTouchEnded(const Touch& touch) {
-  if (!acceptsTouches_ || !dragged_ || touch.id != dragTouchId_) return;
-  const RefPtr<Node> penguin = std::exchange(dragged_, nullptr);
+  if (!acceptsTouches_ || !dragged_.isHeldBy(touch)) return;
+  const RefPtr<Node> penguin = dragged_.drop();
   const bool fromQueue = penguin->getTag() == kInQueue;
   const Vec2 place = fromQueue ? queuePlace(kQueueLength - 1) : basketPlace(count() - 1);
   if (isWithinReach(penguin->getPosition(), place)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/common/Carried.h"
 #include "pages/numbers/NumbersPage.h"
 
 namespace fennimo {
@@ -73,8 +74,7 @@ class ContaFocaPage : public NumbersPage {
   RefPtr<PLOVA_TouchObject> muletto_;
   RefPtr<Node> numberLabel_;
   Nodes waiting_, basket_;
-  RefPtr<Node> dragged_;
-  int dragTouchId_ = -1;
+  Carried<Node> dragged_;
   int target_ = 0;
   int mulettoSoundId_ = -1;
   bool acceptsTouches_ = true;

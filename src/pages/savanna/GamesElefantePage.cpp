@@ -195,9 +195,8 @@ bool GamesElefantePage::onTouchBegan(const Touch& touch) {
       boulders_, [at](const auto& boulder) { return boulder->getBoundingBox().contains(at); });
   if (!dragged_ && onABoulder && canBeTaken(*boulders_.back())) {
     // Whichever was touched, the top one comes.
-    dragged_ = boulders_.back();
-    dragTouch_ = touch.id;
-    stopHint(*dragged_, sfondoScale());
+    dragged_.take(*boulders_.back(), touch);
+    stopHint(*dragged_.get(), sfondoScale());
     return true;
   }
   if (isBombReady()) throwBomb(at);
@@ -238,17 +237,16 @@ void GamesElefantePage::loadGavettone() {
 }
 
 void GamesElefantePage::onTouchMoved(const Touch& touch) {
-  if (dragged_ && touch.id == dragTouch_) dragged_->setPosition(convertToNodeSpace(touch.location));
+  if (dragged_.isHeldBy(touch)) dragged_->setPosition(convertToNodeSpace(touch.location));
 }
 
 void GamesElefantePage::onTouchEnded(const Touch& touch) {
-  if (!dragged_ || touch.id != dragTouch_) return;
+  if (!dragged_.isHeldBy(touch)) return;
   releaseBoulder();
 }
 
 void GamesElefantePage::releaseBoulder() {
-  const RefPtr<Sprite> boulder = std::exchange(dragged_, nullptr);
-  dragTouch_ = -1;
+  const RefPtr<Sprite> boulder = dragged_.drop();
   // It is the top one, and so goes back to the highest place still taken.
   const auto left = boulders_.size();
   const Vec2 home = homes_[left == 3 ? 2 : left == 2 ? 1 : 0];

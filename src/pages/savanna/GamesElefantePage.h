@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "pages/common/Carried.h"
 #include "pages/common/Fire.h"
 #include "templates/ActivityPage.h"
 #include "templates/WithMascot.h"
@@ -34,7 +35,7 @@ class GamesElefantePage : public WithMascot<ActivityPage> {
   /// The boulders of the pile, in the order in which they fall: the last one is on top.
   const std::vector<RefPtr<Sprite>>& getBoulders() const { return boulders_; }
   /// The boulder under the finger; null between drags.
-  Sprite* getDraggedBoulder() const { return dragged_; }
+  Sprite* getDraggedBoulder() const { return dragged_.get(); }
   /// Where boulder `i` of a pile lies, on the page.
   Vec2 getBoulderHome(int i) const { return homes_[i]; }
   /// The bomb in the elephant's hand. It is ready to throw while it shows.
@@ -81,8 +82,7 @@ class GamesElefantePage : public WithMascot<ActivityPage> {
   RefPtr<Sprite> bucket_;
   std::vector<RefPtr<Sprite>> fires_;
   std::vector<RefPtr<Sprite>> boulders_;
-  RefPtr<Sprite> dragged_;
-  int dragTouch_ = -1;
+  Carried<Sprite> dragged_;
   std::array<Vec2, kBouldersInAPile> homes_{};
   /// The spots where no fire has started since the pool was last refilled.
   std::vector<Vec2> freeSpots_;

@@ -125,8 +125,7 @@ bool LogicaGiraffaPage::nextStep() {
   runAction(
       sequence(delay(2), call([this] { bloccoChangePosition(); }), soundEffect("slide_whistle_up.mp3")));
   inputEnabled_ = true;
-  dragged_ = nullptr;
-  dragTouchId_ = -1;
+  dragged_.drop();
   return true;
 }
 
@@ -150,7 +149,8 @@ void LogicaGiraffaPage::update(float seconds) {
   // and the block in the finger go their own ways.
   for (const Side side : {kLeft, kRight}) {
     for (int i = 0; const auto& block : getBlocks(side)) {
-      if (block != dragged_ && block->getNumberOfRunningActions() == 0) block->setPosition(slotOn(side, i));
+      if (block != dragged_.get() && block->getNumberOfRunningActions() == 0)
+        block->setPosition(slotOn(side, i));
       ++i;
     }
   }
@@ -169,8 +169,7 @@ bool LogicaGiraffaPage::onTouchBegan(const Touch& touch) {
     Sprite* top = blocks.back();
     if (top->getNumberOfRunningActions() > 0) return true;
     playSound("detach.mp3");
-    dragged_ = top;
-    dragTouchId_ = touch.id;
+    dragged_.take(*top, touch);
     top->setLocalZOrder(top->getLocalZOrder() + kLift);
     return true;
   }
@@ -178,7 +177,7 @@ bool LogicaGiraffaPage::onTouchBegan(const Touch& touch) {
 }
 
 void LogicaGiraffaPage::onTouchMoved(const Touch& touch) {
-  if (touch.id != dragTouchId_ || !inputEnabled_ || !dragged_) return;
+  if (!dragged_.isHeldBy(touch) || !inputEnabled_) return;
   dragged_->setPosition(convertToNodeSpace(touch.location));
   const Side from = static_cast<Side>(dragged_->getTag());
   const Side to = other(from);
@@ -187,23 +186,22 @@ void LogicaGiraffaPage::onTouchMoved(const Touch& touch) {
   playSound("attach.mp3");
   auto& target = blocksOf(to);
   const int k = static_cast<int>(std::ssize(target));
-  target.push_back(dragged_);
+  target.push_back(dragged_.get());
   dragged_->setTag(to);
   dragged_->setLocalZOrder(getPlatform(to)->getLocalZOrder() - k);
-  runInstead(*dragged_, sequence(moveTo(0.2f, slotOn(to, k)), call([this] { bloccoChangePosition(); })));
+  runInstead(*dragged_.get(),
+             sequence(moveTo(0.2f, slotOn(to, k)), call([this] { bloccoChangePosition(); })));
   blocksOf(from).pop_back();
-  dragged_ = nullptr;
-  dragTouchId_ = -1;
+  dragged_.drop();
 }
 
 void LogicaGiraffaPage::onTouchEnded(const Touch& touch) {
-  if (touch.id != dragTouchId_ || !inputEnabled_ || !dragged_) return;
+  if (!dragged_.isHeldBy(touch) || !inputEnabled_) return;
   const Side side = static_cast<Side>(dragged_->getTag());
   const int place = static_cast<int>(std::ssize(getBlocks(side))) - 1;
   dragged_->setLocalZOrder(dragged_->getLocalZOrder() - kLift);
-  runInstead(*dragged_, sequence(moveTo(0.2f, slotOn(side, place)), call([this] { scheduleCheck(); })));
-  dragged_ = nullptr;
-  dragTouchId_ = -1;
+  runInstead(*dragged_.get(), sequence(moveTo(0.2f, slotOn(side, place)), call([this] { scheduleCheck(); })));
+  dragged_.drop();
 }
 
 void LogicaGiraffaPage::checkCounter() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "pages/common/Carried.h"
 #include "templates/CounterPage.h"
 #include "templates/WithMascot.h"
 
@@ -35,7 +36,7 @@ class LogicaGiraffaPage : public WithMascot<CounterPage> {
   Vec2 dropPoint(Side side) const;
   /// How near the drop point a carried block lands, in window pixels.
   float dropReach() const;
-  Sprite* getDraggedBlock() const { return dragged_; }
+  Sprite* getDraggedBlock() const { return dragged_.get(); }
   bool isInputEnabled() const { return inputEnabled_; }
 
   /// The round's number of blocks from its range: even, from 2 to 10. A range of one value ("to" missing, or
@@ -65,8 +66,7 @@ class LogicaGiraffaPage : public WithMascot<CounterPage> {
   RefPtr<Sprite> leftPlatform_, rightPlatform_, leaf_;
   Vec2 leftHome_, rightHome_;
   std::vector<RefPtr<Sprite>> left_, right_;
-  RefPtr<Sprite> dragged_;
-  int dragTouchId_ = -1;
+  Carried<Sprite> dragged_;
   bool inputEnabled_ = true;
 };
 

@@ -172,7 +172,7 @@ class SceneReader {
 }  // namespace
 
 std::optional<Scene> Scene::load(const std::string& file) {
-  const auto text = engine::Files::readAsset(file);
+  const auto text = engine::Files::readText(file);
   if (!text) return {};
   SceneReader reader;
   try {

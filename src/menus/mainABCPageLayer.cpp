@@ -16,7 +16,6 @@ namespace fennimo {
 namespace {
 
 /// The letters are the keys from 1 to this. A key is also the id of its character in the dictionary.
-constexpr int kLastLetterKey = 26;
 constexpr int kBoardKey = 31;
 
 /// A chick ("pulcino") and its balloon ("palloncino") are named after what the balloon shows: binoculars,
@@ -74,7 +73,7 @@ void mainABCPageLayer::stesuraBottoni() {
 void mainABCPageLayer::addHero(const PLOVA_MenuButtonPosObj& record) {
   if (record.key == kBoardKey) {
     addTappable(*sfondo_, "Mainpage_alfabeto.png", record.key, record.position, {0, 0}, launchHandler());
-  } else if (record.key < 1 || record.key > kLastLetterKey) {
+  } else if (record.key < 1 || record.key > DizionarioObj::kLastLetterCharacter) {
     return;
   }
 

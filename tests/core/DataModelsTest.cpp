@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <tuple>
+
 #include "core/GameManager.h"
 #include "core/data/modelPackConfigAssociation.h"
 #include "core/data/modelPackConfigCivettaPositions.h"
@@ -73,6 +76,52 @@ TEST_F(DataModels, AMissingOrBrokenFileIsEmptyAndReported) {
   EXPECT_THAT(load<modelPackConfigAssociation>(1), FieldsAre("", IsEmpty(), IsEmpty(), IsEmpty(), IsEmpty()));
   EXPECT_THAT(modelPackConfigRunner().finalAnimationFiles, ElementsAre(""));
   EXPECT_THAT(takeBadAssets(), ElementsAre("RunnerData_Test.xml", "associationData_Test.xml"));
+}
+
+TEST_F(DataModels, AGameThatItsFileLacksIsEmptyAndTheFileNamed) {
+  // A key whose id is no whole number matches no game.
+  write("lineeData", R"(<data><key id="1e309" img="l.jpg"><steps><step id="1"/></steps></key></data>)");
+  write("counterData", R"(<data><key id="1" img="c.jpg"/></data>)");
+  EXPECT_THAT(load<modelPackConfigLinee>(1), FieldsAre("", "", "", IsEmpty(), IsEmpty()));
+  EXPECT_EQ(load<modelPackConfigCounter>(1).img, "c.jpg");
+  EXPECT_THAT(takeBadAssets(), ElementsAre("lineeData_Test.xml"));
+  load<modelPackConfigCounter>(2);
+  EXPECT_THAT(takeBadAssets(), ElementsAre("counterData_Test.xml"));
+}
+
+TEST_F(DataModels, ARecordWithANumberBeyondItsTypeIsLeftOutAndTheFileNamed) {
+  write("associationData", R"(<data><key id="1">
+      <objects type="A"><object id="1" group="NaN"/><object id="2" cat="2,99999999999999999999"/>
+        <object id="3" cat="-2147483648, 2147483647"/></objects>
+      <positions type="A"><position posX="1e309"/><position posY="-2147483649"/><position posX="7"/></positions>
+      <steps><step id="1" nslot="1"/><step id="2" group="inf,3"/><step id="3" extra="-nan"/></steps>
+    </key></data>)");
+  const auto association = load<modelPackConfigAssociation>(1);
+  EXPECT_THAT(association.objects,
+              ElementsAre(Field(&configAssociationObject::categories, ElementsAre(INT_MIN, INT_MAX))));
+  EXPECT_THAT(association.positions, ElementsAre(FieldsAre(7, 0, enObjType::A)));
+  EXPECT_THAT(association.steps, ElementsAre(Field(&configAssociationStep::nslot, 1)));
+
+  // A record holding a broken one is left out with it.
+  writeFile("civettaData.xml", R"(<data>
+      <variante id="1"><step id="1"><position posX="1" posY="2"/><position posX="1e400"/></step></variante>
+      <variante id="2"><step id="1"><position posX="3" posY="4"/></step></variante></data>)");
+  modelPackConfigCivettaPositions owl;
+  owl.loadConfiguration();
+  EXPECT_THAT(owl.varianti, ElementsAre(FieldsAre(2, ElementsAre(FieldsAre(1, ElementsAre(Vec2(3, 4)))))));
+
+  // A setting takes its default.
+  write("EsploraData",
+        R"(<data><scale_bg>1e309</scale_bg><scale_brum>-nan</scale_brum><tot_step>1e10</tot_step>
+      <numeri_to>12</numeri_to></data>)");
+  const modelPackConfigEsplora explore;
+  EXPECT_THAT(std::tuple(explore.scale_bg, explore.scale_brum, explore.tot_step, explore.numeri_to),
+              FieldsAre(0, 0, 0, 12));
+  write("RunnerData", R"(<data><pos_lev1 x="0.5" y="1e39"/></data>)");
+  EXPECT_EQ(modelPackConfigRunner().pos_lev1, Vec2(1000, 0));
+
+  EXPECT_THAT(takeBadAssets(), ElementsAre("EsploraData_Test.xml", "RunnerData_Test.xml",
+                                           "associationData_Test.xml", "civettaData.xml"));
 }
 
 TEST_F(DataModels, Counter) {

@@ -99,6 +99,21 @@ TEST_F(Dictionary, SortsItsLettersAndNamesTheirCharacters) {
   for (int id : {1, 3, 9}) EXPECT_EQ(dictionary.getLetteraPimbo(id), nullptr) << id;
 }
 
+TEST_F(Dictionary, RefusesWordsWithoutALetterAndOffersOnlyTheLettersOfCharacters) {
+  std::string data = kData;
+  const std::string words = R"(<parole language="it">)";
+  data.insert(data.find(words) + words.size(),
+              "<parola key=\"none\" val=\"\" mp3=\"1\"/><parola key=\"bad\" val=\"B\x80\" mp3=\"1\"/>"
+              "<parola key=\"abba\" val=\"אבא\" mp3=\"1\"/>");
+  game.addFixture("dizionarioData.xml", data);
+  takeBadAssets();
+  dictionary.loadConfiguration();
+  EXPECT_THAT(takeBadAssets(), ElementsAre("dizionarioData.xml"));
+  EXPECT_THAT(initials(), ElementsAre("A", "B", "a", "א"));
+  // A, with character 0, and the Hebrew letter have no hero in the menu.
+  EXPECT_THAT(dictionary.getMenuLetters(), ElementsAre(dictionary.getLetteraObj("B")));
+}
+
 TEST_F(Dictionary, DrawsOnlyVoicedWordsThatFit) {
   const struct {
     const char* initial;

@@ -70,6 +70,12 @@ std::optional<std::string> Files::readAsset(std::string_view name) {
   return bytes;
 }
 
+std::optional<std::string> Files::readText(std::string_view name) {
+  auto text = readAsset(name);
+  if (text && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
+  return text;
+}
+
 bool Files::write(const std::string& path, std::string_view bytes) {
   std::string draft = path + ".XXXXXX";
   const int file = ::mkostemp(draft.data(), O_CLOEXEC);

@@ -19,6 +19,8 @@ class Files {
   static std::optional<std::string> read(std::string_view name);
   /// Like `read`, for a file that ought to be there: a failure goes to `reportBadAsset`.
   static std::optional<std::string> readAsset(std::string_view name);
+  /// Like `readAsset`, for a text: a UTF-8 byte-order mark before it, which some editors write, is left out.
+  static std::optional<std::string> readText(std::string_view name);
 
   /// Replaces the file at `path` in one step: whatever happens, it holds its old bytes or all the new ones.
   static bool write(const std::string& path, std::string_view bytes);

@@ -27,7 +27,7 @@ Plist parse(pugi::xml_node node, std::string key) {
 }  // namespace
 
 std::optional<Plist> Plist::load(const std::string& file) {
-  const auto bytes = Files::readAsset(file);
+  const auto bytes = Files::readText(file);
   if (!bytes) return {};
   pugi::xml_document document;
   if (document.load_buffer(bytes->data(), bytes->size())) {

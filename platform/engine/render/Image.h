@@ -23,6 +23,8 @@ class Image {
   static std::optional<Image> load(const std::string& file);
   /// Writes a JPEG when `path` ends in ".jpg" or ".jpeg", else a PNG.
   bool save(const std::string& path) const;
+  /// The bytes that `save` would write to `path`; none when it cannot encode.
+  std::optional<std::string> encode(std::string_view path) const;
 
   int width() const { return width_; }
   int height() const { return height_; }

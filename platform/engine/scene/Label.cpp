@@ -1,7 +1,13 @@
 #include "engine/scene/Label.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -19,17 +25,23 @@ bool canBreakBetween(char32_t before, char32_t after) {
   return (isUnspaced(before) || isUnspaced(after)) && kNeverFirst.find(after) == kNeverFirst.npos;
 }
 
+/// Unbroken text is measured a stretch of this many characters at a time, so that a line costs what its own
+/// width does and not what the rest of its paragraph does.
+constexpr std::size_t kUnbrokenStretch = 16;
+
 /// How many characters of `paragraph` go on its first line. A word longer than the line is cut.
 std::size_t firstLineLength(std::u32string_view paragraph, Font& font, float width) {
+  if (width <= 0) return paragraph.size();
   const auto fits = [&](std::size_t length) {
     return font.widthOf(encodeUtf8(paragraph.substr(0, length))) <= width;
   };
-  if (width <= 0 || fits(paragraph.size())) return paragraph.size();
+  // Only what may still fit is measured: the first break or stretch that does not fit ends the search.
   std::size_t length = 0;
-  for (std::size_t end = 1; end < paragraph.size(); ++end) {
-    if (!canBreakBetween(paragraph[end - 1], paragraph[end])) continue;
+  for (std::size_t end = 1; end <= paragraph.size(); ++end) {
+    const bool isBreak = end == paragraph.size() || canBreakBetween(paragraph[end - 1], paragraph[end]);
+    if (!isBreak && end % kUnbrokenStretch != 0) continue;
     if (!fits(end)) break;
-    length = end;
+    if (isBreak) length = end;
   }
   if (length > 0) return length;
   for (length = 1; length < paragraph.size() && fits(length + 1);) ++length;
@@ -39,16 +51,19 @@ std::size_t firstLineLength(std::u32string_view paragraph, Font& font, float wid
 std::vector<std::string> breakIntoLines(std::u32string_view text, Font& font, float width) {
   std::vector<std::string> lines;
   while (!text.empty()) {
-    const std::u32string_view paragraph = text.substr(0, text.find('\n'));
-    std::u32string_view line = paragraph.substr(0, firstLineLength(paragraph, font, width));
-    text.remove_prefix(line.size());
-    if (line.size() < paragraph.size()) {
-      // The spaces at a break belong to neither line.
-      while (line.ends_with(' ')) line.remove_suffix(1);
-      while (text.starts_with(' ')) text.remove_prefix(1);
-    }
+    std::u32string_view paragraph = text.substr(0, text.find('\n'));
+    text.remove_prefix(paragraph.size());
     if (text.starts_with('\n')) text.remove_prefix(1);
-    lines.push_back(encodeUtf8(line));
+    do {
+      std::u32string_view line = paragraph.substr(0, firstLineLength(paragraph, font, width));
+      paragraph.remove_prefix(line.size());
+      if (!paragraph.empty()) {
+        // The spaces at a break belong to neither line.
+        while (line.ends_with(' ')) line.remove_suffix(1);
+        while (paragraph.starts_with(' ')) paragraph.remove_prefix(1);
+      }
+      lines.push_back(encodeUtf8(line));
+    } while (!paragraph.empty());
   }
   return lines;
 }
@@ -63,6 +78,14 @@ int widest(const std::vector<std::string>& lines, Font& font) {
 template <class Alignment>
 int leadingRoom(float spare, Alignment alignment) {
   return static_cast<int>(spare * static_cast<int>(alignment) / 2);
+}
+
+/// Says once for each text that it is shown cut.
+void reportCut(const std::string& text, std::size_t characters) {
+  if (!immortal<std::set<std::size_t>>().insert(std::hash<std::string>()(text)).second) return;
+  const std::string opening = encodeUtf8(decodeUtf8(text).substr(0, 40));
+  logLine(fmt::format("a text of {} characters is shown cut to its first {}: \"{}...\"", characters,
+                      Label::kMaxCharacters, opening));
 }
 
 }  // namespace
@@ -100,6 +123,10 @@ void Label::enableShadow(Color color, Vec2 offset) {
 void Label::layOut() {
   if (!font_) return;
   std::u32string characters = decodeUtf8(text_);
+  if (characters.size() > kMaxCharacters) {
+    reportCut(text_, characters.size());
+    characters.resize(kMaxCharacters);
+  }
   std::erase(characters, U'\r');
   lines_ = breakIntoLines(characters, *font_, dimensions_.width);
   Size size = dimensions_;
@@ -113,17 +140,19 @@ void Label::rasterise() {
   const int margin = font_->size() / 2;  // For accents and tails that leave their line.
   const int width = widest(lines_, *font_);
   const int height = static_cast<int>(lines_.size()) * font_->lineHeight();
-  Image image(width + 2 * margin, height + 2 * margin);
+  // What lies beyond the largest picture is left out, from the right and the bottom.
+  Image image(std::min(width + 2 * margin, kMaxSide), std::min(height + 2 * margin, kMaxSide));
   int y = margin;
   for (const auto& line : lines_) {
+    if (y >= image.height()) break;
     font_->draw(line, image, margin + leadingRoom(width - font_->widthOf(line), horizontal_), y);
     y += font_->lineHeight();
   }
-  texture_ = create<Texture>(std::move(image));
-
   const Size box = getContentSize();
-  textureOrigin_ = {leadingRoom(box.width - width, horizontal_) - margin,
-                    box.height - leadingRoom(box.height - height, vertical_) - height - margin};
+  const float top = box.height - leadingRoom(box.height - height, vertical_) + margin;
+  textureOrigin_ = {static_cast<float>(leadingRoom(box.width - width, horizontal_) - margin),
+                    top - image.height()};
+  texture_ = create<Texture>(std::move(image));
 }
 
 void Label::draw(Renderer& renderer, const Affine& toWorld) {

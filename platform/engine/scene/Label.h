@@ -20,6 +20,10 @@ class Label : public Node {
  public:
   /// As a font file: the system's own font.
   static constexpr const char* kSystemFont = "";
+  /// Far more characters than any screen can show: a longer text is shown cut, and said so once.
+  static constexpr std::size_t kMaxCharacters = 2048;
+  /// In pixels, the longest side of the picture of a text; what lies beyond is not drawn.
+  static constexpr int kMaxSide = 8192;
 
   /// `size` is the em, in pixels. `create` gives null when the TrueType file is missing or damaged.
   Label(std::string text, const std::string& fontFile, float size);

@@ -74,18 +74,24 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 }
 
 bool Image::save(const std::string& path) const {
-  if (pixels_.empty()) return false;
+  const auto bytes = encode(path);
+  return bytes && Files::write(path, *bytes);
+}
+
+std::optional<std::string> Image::encode(std::string_view path) const {
+  if (pixels_.empty()) return {};
   freeSdlStateAtThreadExit();
   startCodecs();
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.data()), width_,
                                                            height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) return false;
+  if (!surface) return {};
   std::string bytes;
   SDL_RWops stream = appendingTo(bytes);
   const bool jpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
   const int status = jpeg ? IMG_SaveJPG_RW(surface.get(), &stream, 0, kJpegQuality)
                           : IMG_SavePNG_RW(surface.get(), &stream, 0);
-  return status == 0 && Files::write(path, bytes);
+  if (status != 0) return {};
+  return bytes;
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ struct Rigs : std::map<std::pair<std::string, std::string>, Rig> {};
 
 template <class T, class Parse>
 std::optional<T> parseFile(const std::string& file, Parse parse) {
-  const std::optional<std::string> bytes = Files::readAsset(file);
+  const bool isText = !file.ends_with(".skel");
+  const std::optional<std::string> bytes = isText ? Files::readText(file) : Files::readAsset(file);
   if (!bytes) return std::nullopt;
   Parsed<T> parsed = parse(*bytes);
   if (!parsed.value) engine::reportBadAsset(file, parsed.problem);

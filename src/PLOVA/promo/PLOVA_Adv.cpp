@@ -12,6 +12,7 @@ std::vector<PLOVA_Adv> PLOVA_Adv::readList(const std::string& path) {
 
   std::vector<PLOVA_Adv> adverts;
   for (const auto& match : document.select_nodes("listAdvRoot/arrayAdv/advItem")) {
+    if (adverts.size() == kMaxAdverts) break;
     const auto item = match.node();
     PLOVA_Adv advert{.name = item.child_value("name"),
                      .linkImage = item.child_value("img"),

@@ -12,7 +12,11 @@ struct PLOVA_Adv {
   std::string linkAndroid;
   std::string fileName;  ///< Of the picture in the cache folder.
 
-  /// The usable adverts of the list file at `path`, in its order. None when it cannot be read.
+  /// The other-games button shows one advert a visit, in turn: more than this would seldom come round.
+  static constexpr size_t kMaxAdverts = 10;
+
+  /// The first `kMaxAdverts` usable adverts of the list file at `path`, in its order. None when it cannot
+  /// be read.
   static std::vector<PLOVA_Adv> readList(const std::string& path);
 };
 

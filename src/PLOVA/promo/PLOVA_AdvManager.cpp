@@ -1,7 +1,11 @@
 #include "PLOVA/promo/PLOVA_AdvManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <limits>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 
 #include "PLOVA/host/AppSettings.h"
@@ -10,7 +14,6 @@
 #include "PLOVA/host/StoreKeys.h"
 #include "PLOVA/promo/AppId.h"
 #include "PLOVA/promo/PLOVA_Network.h"
-#include "PLOVA/promo/PLOVA_Store_Config.h"
 #include "PLOVA/promo/PictureCache.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Random.h"
@@ -45,16 +48,44 @@ void request(const char* script, std::string form, std::function<void(const pugi
                    });
 }
 
+/// The version of a list: a plain decimal number below the largest that the store keeps, so that a later
+/// list can always be newer. None for anything else, such as a number too long to keep.
+std::optional<int> versionOf(pugi::xml_node list) {
+  std::string_view text = list.child("check").child_value();
+  constexpr std::string_view kSpace = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
+  text.remove_suffix(text.size() - std::min(text.find_last_not_of(kSpace) + 1, text.size()));
+  int version = 0;
+  if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }) ||
+      std::from_chars(text.data(), text.data() + text.size(), version).ec != std::errc() ||
+      version == std::numeric_limits<int>::max())
+    return std::nullopt;
+  return version;
+}
+
+/// Earlier builds stored any longer number as the largest, which no list could pass: that is nothing cached.
+int storedVersion(const StoreKey<int>& versionKey) {
+  const int version = store().get(versionKey);
+  return version == std::numeric_limits<int>::max() ? 0 : version;
+}
+
+enum class ListAnswer {
+  Refused,  ///< Its version is not one: nothing is kept.
+  Known,    ///< Not newer than the cached list, or it could not be saved.
+  Saved,
+};
+
 /// Saves `list` and notes its version, if that is higher than the one in `versionKey`. The caller flushes.
-bool saveIfNewer(const pugi::xml_document& list, const char* root, const StoreKey<int>& versionKey,
-                 const std::string& path) {
-  const int version = list.child(root).child("check").text().as_int();
-  if (version <= store().get(versionKey)) return false;
+ListAnswer saveIfNewer(const pugi::xml_document& list, const char* root, const StoreKey<int>& versionKey,
+                       const std::string& path) {
+  const auto version = versionOf(list.child(root));
+  if (!version) return ListAnswer::Refused;
+  if (*version <= storedVersion(versionKey)) return ListAnswer::Known;
   std::ostringstream text;
   list.save(text, "\t", pugi::format_default, pugi::encoding_utf8);
-  if (!Files::write(path, text.view())) return false;
-  store().set(versionKey, version);
-  return true;
+  if (!Files::write(path, text.view())) return ListAnswer::Known;
+  store().set(versionKey, *version);
+  return ListAnswer::Saved;
 }
 
 /// Version 0 says that nothing usable is cached: the next answer is saved and its pictures are fetched.
@@ -124,7 +155,6 @@ void PLOVA_AdvManager::onHttpRequestConfigCompleted(Answer answer) {
 // Adverts.
 
 void PLOVA_AdvManager::loadPLOVA_Adv() {
-  loadAdvList();
   if (isLoadingAdvData_ || !isServiceReachable()) return;
   isLoadingAdvData_ = true;
   request("getAdv_xml.php", languageForm(), callback(this, &PLOVA_AdvManager::onHttpRequestAdvCompleted));
@@ -133,39 +163,45 @@ void PLOVA_AdvManager::loadPLOVA_Adv() {
 void PLOVA_AdvManager::onHttpRequestAdvCompleted(Answer answer) {
   isLoadingAdvData_ = false;
   if (!answer) return;
-  if (saveIfNewer(*answer, "listAdvRoot", keys::kDatacheckFileAdv, advListPath())) {
+  const ListAnswer list = saveIfNewer(*answer, "listAdvRoot", keys::kDatacheckFileAdv, advListPath());
+  if (list == ListAnswer::Refused) return;
+  if (list == ListAnswer::Saved) {
     store().set(keys::kAdvImagesDownloaded, false);
     store().set(keys::kPosNextAdv, 0);
     store().flush();
-    loadAdvList();
+    listAdv_.reset();
   }
+  removeUnusedPictures();
   if (!store().get(keys::kAdvImagesDownloaded)) loadAdvImagesAsync();
 }
 
-void PLOVA_AdvManager::loadAdvList() { listAdv_ = PLOVA_Adv::readList(advListPath()); }
+const std::vector<PLOVA_Adv>& PLOVA_AdvManager::adverts() {
+  if (!listAdv_) listAdv_ = PLOVA_Adv::readList(advListPath());
+  return *listAdv_;
+}
 
 void PLOVA_AdvManager::loadAdvImagesAsync() {
   std::vector<PictureDownload> pictures;
-  for (const auto& advert : listAdv_) pictures.push_back({advert.linkImage, advert.fileName});
+  for (const auto& advert : adverts()) pictures.push_back({advert.linkImage, advert.fileName});
   isLoadingAdvData_ = true;
   downloadPictures(std::move(pictures), [this] { isLoadingAdvData_ = false; });
 }
 
 bool PLOVA_AdvManager::checkAdvImagesAndSetUDEF() {
   if (isLoadingAdvData_) return false;
-  if (listAdv_.empty()) {
+  if (adverts().empty()) {
     forgetVersion(keys::kDatacheckFileAdv);
     return false;
   }
   if (store().get(keys::kAdvImagesDownloaded)) return true;
   return store().get(keys::kDatacheckFileAdv) != 0 &&
-         checkImages(listAdv_, keys::kAdvImagesDownloaded, keys::kDatacheckFileAdv);
+         checkImages(adverts(), keys::kAdvImagesDownloaded, keys::kDatacheckFileAdv);
 }
 
 RefPtr<Sprite> PLOVA_AdvManager::loadCurrentAdvImage() {
   if (checkAdvImagesAndSetUDEF()) {
-    const size_t turn = static_cast<size_t>(store().get(keys::kPosNextAdv)) % listAdv_.size();
-    const PLOVA_Adv& advert = listAdv_[turn];
+    const size_t turn = static_cast<size_t>(store().get(keys::kPosNextAdv)) % adverts().size();
+    const PLOVA_Adv& advert = adverts()[turn];
     store().set(keys::kLinkCurrentAdv, advert.linkAndroid);
     store().set(keys::kPosNextAdv, static_cast<int>(turn) + 1);
     store().flush();
@@ -190,17 +226,31 @@ void PLOVA_AdvManager::loadPLOVA_Store() {
 
 void PLOVA_AdvManager::onHttpRequestStoreCompleted(Answer answer) {
   isLoadingStoreData_ = false;
-  if (answer && saveIfNewer(*answer, "listStoreDataRoot", keys::kDatacheckFileStore, getStoreFilename()))
-    loadStoreImagesAsync();
+  if (!answer) return;
+  const std::string path = getStoreFilename();
+  const ListAnswer list = saveIfNewer(*answer, "listStoreDataRoot", keys::kDatacheckFileStore, path);
+  if (list == ListAnswer::Refused) return;
+  if (list == ListAnswer::Saved) storeLists_.erase(path);
+  removeUnusedPictures();
+  if (list == ListAnswer::Saved) loadStoreImagesAsync();
+}
+
+const PLOVA_Store_Config* PLOVA_AdvManager::storeList(const std::string& path) {
+  auto [entry, isNew] = storeLists_.try_emplace(path);
+  if (isNew) {
+    PLOVA_Store_Config list;
+    if (list.deserialize(path)) entry->second = std::move(list);
+  }
+  return entry->second ? &*entry->second : nullptr;
 }
 
 void PLOVA_AdvManager::loadStoreImagesAsync() {
   store().set(keys::kStoreImagesDownloaded, false);
   store().flush();
-  PLOVA_Store_Config list;
-  list.deserialize(getStoreFilename());
   std::vector<PictureDownload> pictures;
-  for (const auto& item : list.allItems()) pictures.push_back({item.dataImageUrl, item.fileName});
+  if (const auto* list = storeList(getStoreFilename())) {
+    for (const auto& item : list->allItems()) pictures.push_back({item.dataImageUrl, item.fileName});
+  }
   isLoadingStoreData_ = true;
   downloadPictures(std::move(pictures), [this] { isLoadingStoreData_ = false; });
 }
@@ -208,14 +258,15 @@ void PLOVA_AdvManager::loadStoreImagesAsync() {
 bool PLOVA_AdvManager::checkStoreImagesAndSetUDEF() {
   if (isLoadingStoreData_ || store().get(keys::kDatacheckFileStore) == 0) return false;
   const std::string path = getStoreFilename();
-  if (Files::exists(path) && store().get(keys::kStoreImagesDownloaded)) return true;
+  const bool exists = Files::exists(path);
+  if (exists && store().get(keys::kStoreImagesDownloaded)) return true;
 
-  PLOVA_Store_Config list;
-  if (!list.deserialize(path) || list.banners.empty() || list.sections.empty()) {
+  const PLOVA_Store_Config* list = exists ? storeList(path) : nullptr;
+  if (!list || list->banners.empty() || list->sections.empty()) {
     forgetVersion(keys::kDatacheckFileStore);
     return false;
   }
-  return checkImages(list.allItems(), keys::kStoreImagesDownloaded, keys::kDatacheckFileStore);
+  return checkImages(list->allItems(), keys::kStoreImagesDownloaded, keys::kDatacheckFileStore);
 }
 
 // The promotion banner.
@@ -230,17 +281,26 @@ void PLOVA_AdvManager::loadPLOVA_Banner() {
 
 void PLOVA_AdvManager::onHttpRequestBannerCompleted(Answer answer) {
   if (!answer) return;
-  if (saveIfNewer(*answer, "listBannerRoot", keys::kDatacheckFileBanner, bannerListPath())) {
+  const ListAnswer list =
+      saveIfNewer(*answer, "listBannerRoot", keys::kDatacheckFileBanner, bannerListPath());
+  if (list == ListAnswer::Refused) return;
+  if (list == ListAnswer::Saved) {
     store().set(keys::kBannerClicked, false);
     store().set(keys::kBannerShowed, false);
     store().flush();
+    listedBanner_.reset();
   }
   loadBannerList();
+  removeUnusedPictures();
+}
+
+const std::optional<PLOVA_Banner>& PLOVA_AdvManager::listedBanner() {
+  if (!listedBanner_) listedBanner_ = PLOVA_Banner::readFirst(bannerListPath());
+  return *listedBanner_;
 }
 
 void PLOVA_AdvManager::loadBannerList() {
-  const auto banners = PLOVA_Banner::readList(bannerListPath());
-  if (!banners.empty()) currentBanner_ = banners.front();
+  if (listedBanner()) currentBanner_ = listedBanner();
 }
 
 void PLOVA_AdvManager::startUpdateBanner() {
@@ -253,6 +313,27 @@ void PLOVA_AdvManager::loadBannerImageAsync() {
   if (std::exchange(isLoadingBannerImage_, true)) return;
   downloadPictures({{currentBanner_->linkImage, currentBanner_->fileName}},
                    [this] { isLoadingBannerImage_ = false; });
+}
+
+// The pictures.
+
+void PLOVA_AdvManager::removeUnusedPictures() {
+  std::set<std::string> named;
+  for (const auto& advert : adverts()) named.insert(advert.fileName);
+  for (const auto& banner : {listedBanner(), currentBanner_}) {
+    if (banner) named.insert(banner->fileName);
+  }
+  // Each language has a store list of its own.
+  const std::string folder = Files::writableFolder();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("list_store_") || !name.ends_with(".xml")) continue;
+    if (const auto* list = storeList(folder + name)) {
+      for (const auto& item : list->allItems()) named.insert(item.fileName);
+    }
+  }
+  removeCachedPicturesBut(named);
 }
 
 }  // namespace fennimo

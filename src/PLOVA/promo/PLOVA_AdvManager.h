@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "PLOVA/promo/PLOVA_Adv.h"
 #include "PLOVA/promo/PLOVA_Banner.h"
+#include "PLOVA/promo/PLOVA_Store_Config.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -63,13 +65,22 @@ class PLOVA_AdvManager {
   void onHttpRequestAdvCompleted(Answer answer);
   void onHttpRequestStoreCompleted(Answer answer);
   void onHttpRequestBannerCompleted(Answer answer);
-  void loadAdvList();
   void loadBannerList();
   void loadAdvImagesAsync();
   void loadStoreImagesAsync();
   void loadBannerImageAsync();
 
-  std::vector<PLOVA_Adv> listAdv_;
+  // The cached lists are read when they are first needed, and again only once they have been replaced.
+  const std::vector<PLOVA_Adv>& adverts();
+  const std::optional<PLOVA_Banner>& listedBanner();
+  /// The store list at `path`, or null when it cannot be read.
+  const PLOVA_Store_Config* storeList(const std::string& path);
+  /// Removes the pictures that neither the cached lists nor the current banner name.
+  void removeUnusedPictures();
+
+  std::optional<std::vector<PLOVA_Adv>> listAdv_;
+  std::optional<std::optional<PLOVA_Banner>> listedBanner_;
+  std::map<std::string, std::optional<PLOVA_Store_Config>> storeLists_;
   std::optional<PLOVA_Banner> currentBanner_;
   bool isLoadingAdvData_ = false;
   bool isLoadingStoreData_ = false;

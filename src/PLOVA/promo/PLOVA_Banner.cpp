@@ -16,12 +16,11 @@ bool isForThisApp(pugi::xml_node item) {
 
 }  // namespace
 
-std::vector<PLOVA_Banner> PLOVA_Banner::readList(const std::string& path) {
+std::optional<PLOVA_Banner> PLOVA_Banner::readFirst(const std::string& path) {
   pugi::xml_document document;
   loadListFile(document, path);
   const bool landscape = engine::winSize().width > engine::winSize().height;
 
-  std::vector<PLOVA_Banner> banners;
   for (const auto& match : document.select_nodes("listBannerRoot/arrayBanner/bannerItem")) {
     const auto item = match.node();
     PLOVA_Banner banner{.name = item.child_value("name"),
@@ -30,9 +29,9 @@ std::vector<PLOVA_Banner> PLOVA_Banner::readList(const std::string& path) {
                         .repeatTime = item.child("repeatTime").text().as_int()};
     if (banner.name.empty() || !isLink(banner.linkAndroid) || !isForThisApp(item)) continue;
     banner.fileName = cacheNameWithExtension(banner.name + "_banner", banner.linkImage);
-    if (!banner.fileName.empty()) banners.push_back(std::move(banner));
+    if (!banner.fileName.empty()) return banner;
   }
-  return banners;
+  return std::nullopt;
 }
 
 }  // namespace fennimo

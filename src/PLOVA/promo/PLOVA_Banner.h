@@ -1,7 +1,7 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace fennimo {
 
@@ -13,8 +13,8 @@ struct PLOVA_Banner {
   std::string fileName;  ///< Of the picture in the cache folder.
   int repeatTime = 0;    ///< Hours until the popup may show it again; 0 shows it once.
 
-  /// The banners of the list file at `path` that this app may show, in its order.
-  static std::vector<PLOVA_Banner> readList(const std::string& path);
+  /// The first banner of the list file at `path` that this app may show: the only one that it shows.
+  static std::optional<PLOVA_Banner> readFirst(const std::string& path);
 };
 
 }  // namespace fennimo

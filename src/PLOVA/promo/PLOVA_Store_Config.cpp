@@ -7,9 +7,12 @@
 namespace fennimo {
 namespace {
 
-std::vector<StoreItem> readItems(pugi::xml_node parent, const char* element, const char* titleElement) {
+/// The first `count` usable items.
+std::vector<StoreItem> readItems(pugi::xml_node parent, const char* element, const char* titleElement,
+                                 size_t count) {
   std::vector<StoreItem> items;
   for (const auto node : parent.children(element)) {
+    if (items.size() == count) break;
     StoreItem item{.dataName = node.child_value("name"),
                    .dataImageUrl = node.child_value("img"),
                    .dataUrl = node.child_value("link_Android"),
@@ -29,10 +32,13 @@ bool PLOVA_Store_Config::deserialize(const std::string& path) {
   if (!loadListFile(document, path)) return false;
 
   const auto root = document.child("listStoreDataRoot");
-  banners = readItems(root.child("arrayBanners"), "bannerItem", "bannerTitle");
+  banners = readItems(root.child("arrayBanners"), "bannerItem", "bannerTitle", kMaxBanners);
   sections.clear();
+  size_t iconsLeft = kMaxIcons;
   for (const auto node : root.child("arraySections").children("sectionItem")) {
-    auto icons = readItems(node.child("section_Icons"), "iconItem", "iconTitle");
+    if (iconsLeft == 0) break;
+    auto icons = readItems(node.child("section_Icons"), "iconItem", "iconTitle", iconsLeft);
+    iconsLeft -= icons.size();
     if (!icons.empty()) sections.push_back({node.child_value("sectionTitle"), std::move(icons)});
   }
   return true;

@@ -25,11 +25,16 @@ struct Section {
 
 /// The contents of the store panel.
 struct PLOVA_Store_Config {
+  /// The carousel shows five banners at a time and turns one every few seconds.
+  static constexpr size_t kMaxBanners = 10;
+  /// The grid has five columns at most: twelve full rows, in all its sections together.
+  static constexpr size_t kMaxIcons = 60;
+
   std::vector<Banner> banners;
   std::vector<Section> sections;
 
-  /// Reads the list at `path`, a full path or an asset's name, leaving out the items that cannot be used.
-  /// False, and nothing changed, when it is missing or malformed.
+  /// Reads the list at `path`, a full path or an asset's name, leaving out the items that cannot be used
+  /// and those past the bounds above. False, and nothing changed, when it is missing or malformed.
   bool deserialize(const std::string& path);
   /// The banners, then the icons of each section.
   std::vector<StoreItem> allItems() const;

@@ -28,18 +28,23 @@ void modelPackConfigAssociation::loadConfiguration(int key) {
   const std::string game = DataFile::keyPath(key);
 
   *this = {};
-  img = textOf(file.first(game), "img");
+  img = textOf(file.game(key), "img");
   for (enObjType type : {enObjType::A, enObjType::B}) {
     const std::string ofType = type == enObjType::A ? "[@type='A']" : "[@type='B']";
-    for (pugi::xml_node object : file.all(game + "/objects" + ofType + "/object")) {
-      objects.push_back({.id = intOf(object, "id"),
-                         .file = textOf(object, "file"),
-                         .categories = intListOf(object, "cat"),
-                         .type = type,
-                         .group = intOf(object, "group", 1)});
-    }
-    for (pugi::xml_node position : file.all(game + "/positions" + ofType + "/position"))
-      positions.push_back({intOf(position, "posX"), intOf(position, "posY"), type});
+    const auto ofThisType =
+        file.readAll(game + "/objects" + ofType + "/object", [type](pugi::xml_node object) {
+          return configAssociationObject{.id = intOf(object, "id"),
+                                         .file = textOf(object, "file"),
+                                         .categories = intListOf(object, "cat"),
+                                         .type = type,
+                                         .group = intOf(object, "group", 1)};
+        });
+    objects.insert(objects.end(), ofThisType.begin(), ofThisType.end());
+    const auto placesOfThisType =
+        file.readAll(game + "/positions" + ofType + "/position", [type](pugi::xml_node position) {
+          return configAssociationPosition{intOf(position, "posX"), intOf(position, "posY"), type};
+        });
+    positions.insert(positions.end(), placesOfThisType.begin(), placesOfThisType.end());
   }
   for (const auto& object : objects) {
     for (int category : object.categories) {

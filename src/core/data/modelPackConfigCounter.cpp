@@ -17,7 +17,7 @@ configCounterStep readStep(pugi::xml_node element) {
 void modelPackConfigCounter::loadConfiguration(int key) {
   const DataFile file = DataFile::ofWorld("counterData");
   const std::string game = DataFile::keyPath(key);
-  img = textOf(file.first(game), "img");
+  img = textOf(file.game(key), "img");
   steps = file.readAll(game + "/steps/step", readStep);
 }
 

@@ -44,7 +44,7 @@ void modelPackConfigLabirinto::loadConfiguration(int key) {
   const DataFile file = DataFile::ofWorld("LabirintoData");
   const std::string game = DataFile::keyPath(key);
 
-  const pugi::xml_node maze = file.first(game);
+  const pugi::xml_node maze = file.game(key);
   img = textOf(maze, "img");
   mode = textOf(maze, "mode") == "forma" ? Mode::Forma : Mode::Colore;
   columns = intOf(maze, "c");

@@ -25,7 +25,7 @@ void modelPackConfigLinee::loadConfiguration(int key) {
   const DataFile file = DataFile::ofWorld("lineeData");
   const std::string game = DataFile::keyPath(key);
 
-  const pugi::xml_node pictures = file.first(game);
+  const pugi::xml_node pictures = file.game(key);
   img = textOf(pictures, "img");
   arrow = textOf(pictures, "arrow");
   startPoint = textOf(pictures, "startPoint");

@@ -10,12 +10,14 @@
 #include "core/dictionary/Spelling.h"
 #include "core/effects/Mascots.h"
 #include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 
 namespace fennimo {
 namespace {
 
+constexpr char kFile[] = "dizionarioData.xml";
 /// In characters: what the word card has room for.
 constexpr std::size_t kLongestWord = 10;
 constexpr int kFirstExclamation = 32;
@@ -90,7 +92,7 @@ DizionarioObj& DizionarioObj::sharedInstance() { return immortal<DizionarioObj>(
 
 void DizionarioObj::loadConfiguration() {
   unloadConfiguration();
-  const DataFile file("dizionarioData.xml");
+  const DataFile file(kFile);
   const std::string language = currentAudioLanguage();
   readWords(file, language);
   readNames(file);
@@ -106,6 +108,11 @@ void DizionarioObj::readWords(const DataFile& file, const std::string& language)
   for (pugi::xml_node element : file.all(fmt::format("data/parole[@language='{}']/parola", language))) {
     ParolaObj word(textOf(element, "key"), textOf(element, "val"), intOf(element, "cat"),
                    intOf(element, "mp3"), intOf(element, "lin"));
+    // Such a word would have no letter to be filed under.
+    if (word.getValue().empty() || !isValidUtf8(word.getValue())) {
+      reportBadAsset(kFile, fmt::format("has a word that is empty or not UTF-8 (key \"{}\")", word.getKey()));
+      continue;
+    }
     const auto initial = initialOf(word.getValue());
     if (!initial || decodeUtf8(word.getValue()).size() > kLongestWord) continue;
     LetteraObj* letter = findBy(letters_, *initial, &LetteraObj::getLettera);
@@ -141,6 +148,15 @@ const LetteraObj* DizionarioObj::getLetteraObj(const std::string& initial) const
 
 const LetteraObj* DizionarioObj::getLetteraPimbo(int id) const {
   return findBy(letters_, id, &LetteraObj::getIdPimbo);
+}
+
+std::vector<const LetteraObj*> DizionarioObj::getMenuLetters() const {
+  std::vector<const LetteraObj*> offered;
+  for (const LetteraObj& letter : letters_) {
+    const int id = letter.getIdPimbo();
+    if (id >= 1 && id <= kLastLetterCharacter && getLetteraPimbo(id) == &letter) offered.push_back(&letter);
+  }
+  return offered;
 }
 
 const ParolaObj* DizionarioObj::getParola(const std::string& initial, const WordQuery& query) const {

@@ -19,6 +19,9 @@ class DataFile;
 /// last page is still on stage. A page copies what it needs after its `init`.
 class DizionarioObj {
  public:
+  /// The characters 1 to this one stand for letters in the letters menu.
+  static constexpr int kLastLetterCharacter = 26;
+
   /// Empty until its first load.
   static DizionarioObj& sharedInstance();
 
@@ -29,6 +32,9 @@ class DizionarioObj {
 
   /// In the byte order of their initials.
   const std::vector<LetteraObj>& getList_LettereObj() const { return letters_; }
+  /// The letters that the letters menu offers, one for each of its characters, in the same order: the ones
+  /// that games draw. A letter without a character, such as one of another alphabet, is not among them.
+  std::vector<const LetteraObj*> getMenuLetters() const;
 
   // Each of these gives null when nothing fits.
 

@@ -35,8 +35,8 @@ bool Special1Page::init() {
 }
 
 void Special1Page::addWordGroups() {
-  const auto& letters = DizionarioObj::sharedInstance().getList_LettereObj();
-  for (const LetteraObj& letter : letters) letters_.push_back(letter.getLettera());
+  const auto letters = DizionarioObj::sharedInstance().getMenuLetters();
+  for (const LetteraObj* letter : letters) letters_.push_back(letter->getLettera());
   // Numbers beyond the letters stand for nothing, and the template never asks for a number without a group.
   std::vector<int> numbers;
   for (int number : getNumberPool()) {
@@ -49,7 +49,7 @@ void Special1Page::addWordGroups() {
     bool placed = false;
     for (std::size_t tried = 0; tried < numbers.size() && !placed; ++tried) {
       const int number = numbers[next++ % numbers.size()];
-      placed = addWordGroup(number, letters[number], free);
+      placed = addWordGroup(number, *letters[number], free);
     }
     if (!placed) break;
   }

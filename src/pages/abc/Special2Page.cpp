@@ -85,12 +85,12 @@ bool Special2Page::nextStep() {
 }
 
 void Special2Page::labelTiles() {
-  const auto& letters = DizionarioObj::sharedInstance().getList_LettereObj();
+  const auto letters = DizionarioObj::sharedInstance().getMenuLetters();
   for (int i = 0; const auto& tile : getAssObjectListB()) {
     getSfondo()->addChild(tile, kTileZ);
     stepNodes_.push_back(tile);
     if (i < std::ssize(letters))
-      addLetterLabel(*tile, letters[i].getLettera(), {0.5f, 0.42f}, kLetterSize, kLetterPurple)->toUpper();
+      addLetterLabel(*tile, letters[i]->getLettera(), {0.5f, 0.42f}, kLetterSize, kLetterPurple)->toUpper();
     ++i;
   }
   for (const auto& area : getAssObjectListA()) {
@@ -102,10 +102,10 @@ void Special2Page::labelTiles() {
 
 bool Special2Page::drawSequence() {
   // Only the letters that the board shows, and never the last few of the alphabet.
-  const auto& letters = DizionarioObj::sharedInstance().getList_LettereObj();
+  const auto letters = DizionarioObj::sharedInstance().getMenuLetters();
   std::vector<char> candidates;
   for (int i = 0; i < std::ssize(letters) - kLettersThatAreNeverAsked; ++i) {
-    const std::string& letter = letters[i].getLettera();
+    const std::string& letter = letters[i]->getLettera();
     if (!letter.empty() && getCasella(letter.front())) candidates.push_back(letter.front());
   }
   sequence_.clear();

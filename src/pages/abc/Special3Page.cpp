@@ -54,9 +54,8 @@ bool Special3Page::nextStep() {
 void Special3Page::drawLetters() {
   // Each letter at most once a round, and only those with an animal to stand in the cage.
   std::vector<std::string> candidates;
-  for (const LetteraObj& letter : DizionarioObj::sharedInstance().getList_LettereObj()) {
-    if (!letter.getLettera().empty() && letter.getRandomParola(kAnimals))
-      candidates.push_back(letter.getLettera());
+  for (const LetteraObj* letter : DizionarioObj::sharedInstance().getMenuLetters()) {
+    if (letter->getRandomParola(kAnimals)) candidates.push_back(letter->getLettera());
   }
   shuffle(candidates);
   // A card needs its cage, and a cage its letter: what is left over leaves the round.

@@ -34,9 +34,8 @@ bool Special4Page::init() {
 void Special4Page::dressStep() {
   // Each letter at most once a round; a round with more pairs than letters loses the pairs beyond them.
   letters_.clear();
-  for (const LetteraObj& letter : DizionarioObj::sharedInstance().getList_LettereObj()) {
-    if (!letter.getLettera().empty()) letters_.push_back(letter.getLettera());
-  }
+  for (const LetteraObj* letter : DizionarioObj::sharedInstance().getMenuLetters())
+    letters_.push_back(letter->getLettera());
   shuffle(letters_);
   keepPairs(std::ssize(letters_));
   letters_.resize(std::min(letters_.size(), assObjectListA_.size()));

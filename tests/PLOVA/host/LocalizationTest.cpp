@@ -1,10 +1,13 @@
 #include "PLOVA/host/Localization.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "PLOVA/host/StoreKeys.h"
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Label.h"
 #include "support/Stage.h"
 
 namespace fennimo {
@@ -40,6 +43,18 @@ TEST_F(Localization, ReadsStringsFilesQuirksAndAll) {
                                                        {"", ""},
                                                        {"=\"no key\";", "=\"no key\";"}};
   for (const auto& [key, text] : cases) EXPECT_EQ(PLOVA_LocalizedString(key), text) << key;
+}
+
+TEST_F(Localization, ATextLongerThanAnyLabelShowsIsCutWhereTheFileIsNamed) {
+  std::string text = "Mus\\nica ";
+  while (text.size() < 100000) text += "è";
+  stage.addFixture("Localized_en", fmt::format("\"long\" = \"{}\";\n\"short\" = \"Yes\";", text));
+  takeBadAssets();
+  const std::u32string shown = decodeUtf8(PLOVA_LocalizedString("long"));
+  EXPECT_EQ(shown.size(), Label::kMaxCharacters);
+  EXPECT_EQ(shown.substr(0, 8), U"Mus\nica ");
+  EXPECT_EQ(PLOVA_LocalizedString("short"), "Yes");
+  EXPECT_THAT(takeBadAssets(), testing::ElementsAre("Localized_en"));
 }
 
 TEST_F(Localization, LoadsOnceButKeepsLookingForAMissingFile) {

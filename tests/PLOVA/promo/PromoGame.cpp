@@ -18,8 +18,8 @@ std::string item(const char* kind, const std::string& name, const std::string& r
   return element(kind, element("name", name) + rest + element("link_Android", "market://" + name));
 }
 
-std::string list(const char* root, int version, const std::string& rest) {
-  return element(root, element("check", std::to_string(version)) + rest);
+std::string list(const char* root, const Check& version, const std::string& rest) {
+  return element(root, element("check", version.text) + rest);
 }
 
 }  // namespace
@@ -44,15 +44,15 @@ std::string PromoGame::servePicture(const std::string& path, int width, int heig
   return service.address(path);
 }
 
-void PromoGame::serveAdverts(int version, const std::string& items) {
+void PromoGame::serveAdverts(const Check& version, const std::string& items) {
   service.serve("/getAdv_xml.php", {list("listAdvRoot", version, element("arrayAdv", items))});
 }
 
-void PromoGame::serveBanners(int version, const std::string& items) {
+void PromoGame::serveBanners(const Check& version, const std::string& items) {
   service.serve("/getBanner_xml.php", {list("listBannerRoot", version, element("arrayBanner", items))});
 }
 
-void PromoGame::serveStore(int version, const std::string& banners, const std::string& sections) {
+void PromoGame::serveStore(const Check& version, const std::string& banners, const std::string& sections) {
   const std::string arrays = element("arrayBanners", banners) + element("arraySections", sections);
   service.serve("/getDataStore_xml.php", {list("listStoreDataRoot", version, arrays)});
 }

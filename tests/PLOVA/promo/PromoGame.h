@@ -25,6 +25,13 @@ class BlankPage : public PLOVA_PageLayer {
   explicit BlankPage(bool isGame);
 };
 
+/// The text of a list's "check": a version, or anything else that a service may send there.
+struct Check {
+  Check(int version) : text(std::to_string(version)) {}
+  Check(const char* text) : text(text) {}
+  std::string text;
+};
+
 /// The game with the maker's services on the loopback interface, and a grown-up to pass the gate.
 class PromoGame : public Game {
  public:
@@ -40,9 +47,9 @@ class PromoGame : public Game {
   std::string servePicture(const std::string& path, int width = 64, int height = 64,
                            Color color = {200, 0, 0});
   // Each serves a list of `version` that holds the given elements.
-  void serveAdverts(int version, const std::string& items);
-  void serveBanners(int version, const std::string& items);
-  void serveStore(int version, const std::string& banners, const std::string& sections);
+  void serveAdverts(const Check& version, const std::string& items);
+  void serveBanners(const Check& version, const std::string& items);
+  void serveStore(const Check& version, const std::string& banners, const std::string& sections);
   void serveConfig(const std::string& elements);
 
   /// Sends the four requests, as the launch does.

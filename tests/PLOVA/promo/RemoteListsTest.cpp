@@ -1,8 +1,10 @@
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "PLOVA/promo/PictureCache.h"
 #include "PLOVA/promo/PromoGame.h"
+#include "engine/base/Random.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/net/HttpClient.h"
@@ -24,12 +26,14 @@ std::optional<std::string> cached(const std::string& name) {
 class RemoteLists : public testing::Test {
  protected:
   /// One advert, one banner, and a store with a banner and an icon, all named after `version`.
-  void serveEverything(int version) {
+  void serveEverything(int version) { serveEverything(version, version); }
+  /// The same lists, which say `check` where their version belongs.
+  void serveEverything(int version, const Check& check) {
     const std::string name = fmt::format("app{}", version);
     game.serveConfig(element("configCode", std::to_string(version)));
-    game.serveAdverts(version, advertItem(name, game.servePicture("/advert.png")));
-    game.serveBanners(version, bannerItem(name, game.servePicture("/banner.jpg")));
-    game.serveStore(version, storeBanner(name, game.servePicture("/wide.jpg")),
+    game.serveAdverts(check, advertItem(name, game.servePicture("/advert.png")));
+    game.serveBanners(check, bannerItem(name, game.servePicture("/banner.jpg")));
+    game.serveStore(check, storeBanner(name, game.servePicture("/wide.jpg")),
                     storeSection("", storeIcon(name, game.servePicture("/icons/icon.png"))));
   }
 
@@ -102,6 +106,41 @@ TEST_F(RemoteLists, OnlyAHigherVersionReplacesAList) {
   expectVersion(4);
   EXPECT_EQ(store().get(keys::kPosNextAdv), 0);
   EXPECT_FALSE(store().get(keys::kBannerClicked) || store().get(keys::kBannerShowed));
+}
+
+TEST_F(RemoteLists, AVersionThatIsNotAPlainNumberIsRefusedAndNothingIsStored) {
+  const auto expectNothingCached = [] {
+    for (const auto& key : {keys::kDatacheckFileAdv, keys::kDatacheckFileBanner, keys::kDatacheckFileStore})
+      EXPECT_EQ(store().get(key), 0) << key.name;
+    EXPECT_THAT(writtenFiles(), IsEmpty());
+  };
+  serveEverything(1, "99999999999999999999");
+  game.fetch();
+  expectNothingCached();
+  EXPECT_FALSE(lists.getCurrentBanner());
+
+  serveEverything(1);
+  game.fetch();
+  expectVersion(1);
+  const auto files = writtenFiles();
+  for (const char* check :
+       {"99999999999999999999", "2147483647", "-4", "+4", "4abc", "0x10", "1e3", "4.5", ""}) {
+    SCOPED_TRACE(check);
+    serveEverything(2, check);
+    game.fetch();
+    expectVersion(1);
+    EXPECT_THAT(writtenFiles(), testing::UnorderedElementsAreArray(files));
+  }
+  serveEverything(2, "\n 2 ");
+  game.fetch();
+  expectVersion(2);
+
+  SCOPED_TRACE("frozen by an earlier build, which kept any longer number as the largest");
+  for (const auto& key : {keys::kDatacheckFileAdv, keys::kDatacheckFileBanner, keys::kDatacheckFileStore})
+    store().set(key, std::numeric_limits<int>::max());
+  serveEverything(3);
+  game.fetch();
+  expectVersion(3);
 }
 
 TEST_F(RemoteLists, WithoutANetworkOrAnAddressTheCachedListsServeAndNothingIsSent) {
@@ -250,6 +289,123 @@ TEST_F(RemoteLists, HostileNamesWriteNothing) {
   EXPECT_FALSE(lists.getCurrentBanner());
   EXPECT_TRUE(lists.checkAdvImagesAndSetUDEF());
   EXPECT_TRUE(lists.checkStoreImagesAndSetUDEF());
+}
+
+TEST_F(RemoteLists, OnlyThePicturesThatThePanelsCanShowAreFetched) {
+  const auto items = [&](size_t count, const char* kind,
+                         std::string (*item)(const std::string&, const std::string&, const std::string&)) {
+    std::string items;
+    for (size_t n = 0; n < count; ++n) {
+      const std::string name = fmt::format("{}{}", kind, n);
+      items += item(name, game.servePicture(fmt::format("/{}.png", name), 8, 8), {});
+    }
+    return items;
+  };
+  const size_t icons = PLOVA_Store_Config::kMaxIcons;
+  const auto advert = [](const std::string& name, const std::string& picture, const std::string&) {
+    return advertItem(name, picture);
+  };
+  game.serveAdverts(1, items(PLOVA_Adv::kMaxAdverts + 5, "advert", advert));
+  game.serveStore(1, items(PLOVA_Store_Config::kMaxBanners + 5, "banner", storeBanner),
+                  storeSection("", items(icons - 10, "icon", storeIcon)) +
+                      storeSection("", items(15, "more", storeIcon)) +
+                      storeSection("", items(5, "none", storeIcon)));
+  game.fetch();
+
+  const auto fetched = [requests = game.service.takeRequests()](const std::string& kind) {
+    return std::ranges::count_if(requests,
+                                 [&](const auto& line) { return line.starts_with("GET /" + kind); });
+  };
+  EXPECT_EQ(fetched("advert"), PLOVA_Adv::kMaxAdverts);
+  EXPECT_EQ(fetched("banner"), PLOVA_Store_Config::kMaxBanners);
+  EXPECT_EQ(fetched("icon") + fetched("more"), icons);
+  EXPECT_EQ(fetched("more"), 10);
+  EXPECT_EQ(fetched("none"), 0);
+  EXPECT_EQ(writtenFiles().size(), 2 + PLOVA_Adv::kMaxAdverts + PLOVA_Store_Config::kMaxBanners + icons);
+  EXPECT_TRUE(lists.checkAdvImagesAndSetUDEF());
+  EXPECT_TRUE(lists.checkStoreImagesAndSetUDEF());
+}
+
+TEST_F(RemoteLists, PicturesThatNoListNamesAreRemoved) {
+  serveEverything(1);
+  game.fetch();
+  game.showPage();
+  game.waitFor([] { return cached("app1_banner.jpg").has_value(); });
+  // An earlier build's, the game's own, and another language's store and its picture.
+  for (const char* file :
+       {"stray.png", "bytes\xff\xfe.png", "DrawingTexture.png", "found_bird.xml", "it.png"})
+    Files::write(Files::writableFolder() + file, *cached("app1.png"));
+  Files::write(
+      Files::writableFolder() + "list_store_it.xml",
+      element("listStoreDataRoot", element("arraySections", storeSection("", storeIcon("it", "a/it.png")))));
+
+  serveEverything(2);
+  game.fetch();
+  EXPECT_THAT(writtenFiles(), UnorderedElementsAre("list_adv.xml", "list_banner.xml", "list_store_en.xml",
+                                                   "list_store_it.xml", "app2.png", "wide.jpg", "icon.png",
+                                                   "DrawingTexture.png", "found_bird.xml", "it.png"));
+  game.showPage();
+  game.waitFor([] { return cached("app2_banner.jpg").has_value(); });
+  expectVersion(2);
+}
+
+TEST_F(RemoteLists, TheCachedPicturesStayWithinTheirTotal) {
+  // Another language's store names a picture that leaves room for a small one.
+  const std::string folder = Files::writableFolder();
+  Files::write(
+      folder + "list_store_it.xml",
+      element("listStoreDataRoot", element("arraySections", storeSection("", storeIcon("it", "a/it.png")))));
+  Files::write(folder + "it.png", "");
+  std::filesystem::resize_file(folder + "it.png", kMaxCachedPictureBytes - 2000);
+  Image noise(100, 100);
+  for (Color& pixel : noise.pixels()) pixel = {uint8_t(randomBelow(256)), uint8_t(randomBelow(256)), 0, 255};
+  game.service.serve("/large.png", {*noise.encode("large.png")});
+  game.serveAdverts(1, advertItem("small", game.servePicture("/small.png", 8, 8)) +
+                           advertItem("large", game.service.address("/large.png")));
+  game.fetch();
+
+  EXPECT_TRUE(cached("small.png"));
+  EXPECT_FALSE(cached("large.png"));
+  EXPECT_FALSE(lists.checkAdvImagesAndSetUDEF());
+}
+
+TEST_F(RemoteLists, CachedNamesAreSafeAscii) {
+  const std::pair<const char*, const char*> names[] = {
+      {"https://a/b/caf\xc3\xa9.png", "caf%C3%A9.png"},
+      {"https://a/b/bytes\xff\xfe.png", "bytes%FF%FE.png"},
+      {"https://a/b/rub\x7f.jpg", "rub%7F.jpg"},
+      {"https://a/b/plain name-1_2~(3).png", "plain name-1_2~(3).png"},
+      {"https://a/b/caf%C3%A9.png", "caf%C3%A9.png"},
+  };
+  for (const auto& [address, name] : names) EXPECT_EQ(cacheNameFromAddress(address), name) << address;
+
+  game.serveAdverts(1, advertItem("bytes\xff\xfe", game.servePicture("/a.png")));
+  game.fetch();
+  EXPECT_THAT(writtenFiles(), UnorderedElementsAre("list_adv.xml", "bytes%FF%FE.png"));
+  EXPECT_TRUE(lists.checkAdvImagesAndSetUDEF());
+}
+
+TEST_F(RemoteLists, ACachedListIsReadWhenFirstNeededAndOnlyOnce) {
+  game.setOnline(false);
+  const std::string picture = *Image(8, 8, kWhite).encode("a.png");
+  const auto cacheAdvert = [&](const char* name) {
+    Files::write(Files::writableFolder() + "list_adv.xml",
+                 element("listAdvRoot", element("arrayAdv", advertItem(name, "https://a/advert.png"))));
+    Files::write(cachedPicturePath(fmt::format("{}.png", name)), picture);
+  };
+  store().set(keys::kDatacheckFileAdv, 1);
+  store().set(keys::kAdvImagesDownloaded, true);
+  cacheAdvert("first");
+  game.request();  // As the launch does.
+  cacheAdvert("second");
+  lists.loadCurrentAdvImage();
+  EXPECT_EQ(store().get(keys::kLinkCurrentAdv), "market://second") << "the launch reads no list";
+
+  cacheAdvert("third");
+  game.request();  // As a return to the foreground does.
+  lists.loadCurrentAdvImage();
+  EXPECT_EQ(store().get(keys::kLinkCurrentAdv), "market://second")
+      << "a list is read again only once replaced";
 }
 
 TEST_F(RemoteLists, TheUsableAdvertsTakeTurns) {

@@ -21,7 +21,8 @@ constexpr int kClosedFront = 1, kOpenFront = 2, kAnimal = 3;
 /// Three letters, of which two have an animal.
 constexpr std::string_view kTwoAnimals = R"(<data><parole language="en">
   <parola key="ANT" val="Ant" cat="3" mp3="1"/><parola key="BALL" val="Ball" cat="1" mp3="1"/>
-  <parola key="CAT" val="Cat" cat="3" mp3="1"/></parole></data>)";
+  <parola key="CAT" val="Cat" cat="3" mp3="1"/></parole>
+  <nomi><nome key="1" val="Ada"/><nome key="2" val="Bob"/><nome key="3" val="Cleo"/></nomi></data>)";
 
 std::string letterOn(const Node& card) {
   const auto labels = card.childrenOfType<Label>();

@@ -175,7 +175,8 @@ TEST_F(CapitalsAndSmallLetters, LettersAreNotRepeatedAndPairsBeyondThemLeave) {
   game.addFixture("dizionarioData.xml",
                   R"(<data><parole language="en"><parola key="ANT" val="Ant" cat="3" mp3="1"/>
                      <parola key="BEE" val="Bee" cat="3" mp3="1"/><parola key="CAT" val="Cat" cat="3" mp3="1"/>
-                     </parole></data>)");
+                     </parole><nomi><nome key="1" val="Ada"/><nome key="2" val="Bob"/>
+                     <nome key="3" val="Cleo"/></nomi></data>)");
   auto& page = open({5});
   EXPECT_THAT(page.getLetters(), UnorderedElementsAre("A", "B", "C"));
   EXPECT_THAT(page.getAssObjectListA(), SizeIs(3));

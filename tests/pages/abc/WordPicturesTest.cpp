@@ -22,7 +22,8 @@ constexpr int kGround = 0, kWater = 1, kSky = 2;
 /// Three letters, one word each. "Écureuil" is filed under E, and shows its accent.
 constexpr std::string_view kThreeLetters = R"(<data><parole language="en">
   <parola key="ANT" val="Ant" cat="3" mp3="1"/><parola key="BEE" val="Bee" cat="3" mp3="1"/>
-  <parola key="SQUIRREL" val="Écureuil" cat="3" mp3="1"/></parole></data>)";
+  <parola key="SQUIRREL" val="Écureuil" cat="3" mp3="1"/></parole>
+  <nomi><nome key="1" val="Ada"/><nome key="2" val="Bob"/><nome key="5" val="Eva"/></nomi></data>)";
 
 struct Place {
   int x, y, type;

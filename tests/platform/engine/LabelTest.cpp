@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "support/DrawingTest.h"
 
 namespace engine {
@@ -53,6 +54,28 @@ TEST_F(LabelTest, WrapsAtSpacesOrWhereTheScriptAllows) {
     EXPECT_EQ(label->lines(), lines);
     EXPECT_EQ(label->getContentSize(), (Size{125, lineHeight * lines.size()})) << text;
   }
+}
+
+TEST_F(LabelTest, ATextLongerThanAnyScreenShowsIsCutAndSaidSoOnceForEachText) {
+  std::string text;
+  while (text.size() < 100000) text += "musica è ";
+  const auto linesOf = [&](const std::string& shown) {
+    Label* label = show(shown);
+    label->setDimensions({300, 0});
+    return label->lines();
+  };
+  const auto cut = linesOf(encodeUtf8(decodeUtf8(text).substr(0, Label::kMaxCharacters)));
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(linesOf(text), cut);
+  linesOf(text + ".");
+  linesOf(text);
+  const std::string said = testing::internal::GetCapturedStderr();
+  std::size_t reports = 0;
+  for (std::size_t at = 0; (at = said.find("is shown cut", at)) != said.npos; ++at) ++reports;
+  EXPECT_EQ(reports, 2u) << said;
+  // Its picture is drawn, whatever its length.
+  EXPECT_NE(inkBox().size.height, 0);
 }
 
 TEST_F(LabelTest, AlignsInItsBoxAndCastsItsShadow) {

@@ -19,7 +19,9 @@ bool DragPage::onTouchBegan(const Touch& touch) {
 void DragPage::onTouchMoved(const Touch& touch) {
   if (!touchStartedOnObject_) return;
   if (drag_.isActive()) return drag_.follow(touch);
-  Node* object = draggableAt(touch.location);
+  // What the finger was on before this move is what it means, even if it has left it since: a quick finger
+  // or sparse moves may leave a thin piece before the first move is heard. The copy then makes the move.
+  Node* object = draggableAt(touch.previousLocation);
   if (object && canBeTaken(*object)) startDrag(*object, touch);
 }
 

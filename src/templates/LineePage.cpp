@@ -1,6 +1,10 @@
 #include "templates/LineePage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/GameManager.h"
+#include "engine/base/Log.h"
 #include "engine/render/Image.h"
 
 namespace fennimo {
@@ -8,6 +12,9 @@ namespace {
 
 constexpr int kGuideZ = 2;
 constexpr int kPromptTag = 7301;
+/// The finger is followed between two moves in steps of at most this part of the screen's height: well
+/// under the spacing of a path's points.
+constexpr float kStride = 0.005f;
 
 }  // namespace
 
@@ -71,6 +78,12 @@ bool LineePage::loadPath(const configLineePercorso& path) {
     const std::optional<Image> markers = Image::load(path.filePoints[i]);
     if (!markers) continue;
     const RefPtr<Sprite> trace = makeSprite(path.fileTratt[i]);
+    // The markers are read in the trace's own pixels, so a trace of another size (a damaged file) would put
+    // the dots anywhere, even outside the window: it is left out, and the path drawn by its markers alone.
+    if (trace->getTexture() && trace->getContentSize() != markers->size()) {
+      reportBadAsset(path.fileTratt[i], "is not the size of its markers picture");
+      trace->setTexture(nullptr);
+    }
     if (!trace->getTexture()) trace->setContentSize(markers->size());
     trace->setPosition(trattImagePosition_);
     trace->setScale(getSfondo()->getScale());
@@ -157,7 +170,13 @@ bool LineePage::onTouchBegan(const Touch& touch) {
 }
 
 void LineePage::onTouchMoved(const Touch& touch) {
-  if (touch.id == touchId_) followFinger(touch.location);
+  // Moves may come far apart, from a quick finger or a mouse: the finger went the straight way between them,
+  // and passed over whatever lies on it.
+  const Vec2 from = touch.previousLocation;
+  const float stride = kStride * getScreenSize().height;
+  const int steps = std::max(1, static_cast<int>(std::ceil(distance(from, touch.location) / stride)));
+  for (int i = 1; i <= steps && touch.id == touchId_; ++i)
+    followFinger(from + (touch.location - from) * (static_cast<float>(i) / steps));
 }
 
 void LineePage::onTouchEnded(const Touch& touch) {

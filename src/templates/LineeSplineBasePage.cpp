@@ -92,14 +92,15 @@ int LineeSplineBasePage::pointUnder(Vec2 finger) const {
 
 void LineeSplineBasePage::followFinger(Vec2 finger) {
   const Chain& chain = tratti_.front();
-  if (progress_ == std::ssize(chain) - 1) return finishChain();
-
   const int before = std::exchange(progress_, pointUnder(finger));
   if (std::abs(progress_ - before) > kLongestStride || distance(finger, chain[progress_]) > 3 * reach_)
     return endStroke();
+  if (progress_ == before) return;
   DrawNode& ink = currentInk();
   ink.clear();
   for (int i = 0; i < progress_; ++i) ink.drawSegment(chain[i], chain[i + 1], lineWidth_ / 2, kInk);
+  // At once: a finger that lifts on the end has traced the whole chain.
+  if (progress_ == std::ssize(chain) - 1) finishChain();
 }
 
 void LineeSplineBasePage::finishChain() {

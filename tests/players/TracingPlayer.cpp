@@ -32,8 +32,6 @@ void traceChain(Game& game, LineeSplineBasePage& page) {
   const LineePage::Chain chain = page.getTratti().front();
   game.press(chain.front());
   for (std::size_t i = 1; i < chain.size(); ++i) game.slide(chain[i], 2);
-  // The page notices the end only on the move after the one that reached it.
-  game.move(chain.back() + Vec2(1, 0));
   game.release();
 }
 

@@ -87,6 +87,24 @@ TEST_F(Dragging, MatchesWithinTheRadiusBeforeTheFingerLifts) {
   EXPECT_FALSE(page->getcurrentObj()) << "a finger that has matched takes nothing more";
 }
 
+TEST_F(Dragging, AQuickFingerTakesWhatItPressedEvenIfItsFirstMoveHasLeftIt) {
+  // Pressed near the item's right edge, heard next well past it, then once more a twentieth of a second on.
+  const Vec2 grip{50, 0};
+  game.press(kItem1 + grip);
+  game.wait(0.1f);
+  game.move(kItem1 + grip + Vec2(100, -10));
+  ASSERT_TRUE(page->getcurrentObj());
+  EXPECT_EQ(page->getcurrentObj()->getPosition(), kItem1 + Vec2(100, -10)) << "the copy keeps the grip";
+  game.wait(0.05f);
+  game.move(kTarget1 + grip);
+  EXPECT_THAT(page->events, ElementsAre("began 1", "ok 1-1"));
+
+  game.press(kNowhere);
+  game.move(kItem2);
+  game.move(kTarget2);
+  EXPECT_FALSE(page->getcurrentObj()) << "a finger that began on nothing takes nothing";
+}
+
 TEST_F(Dragging, AWrongTargetSaysNoForEachHalfSecondOfUnbrokenHover) {
   carry(kItem2, kTarget1);
   game.wait(0.4f);

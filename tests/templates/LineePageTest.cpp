@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/GameManager.h"
+#include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/scene/DrawNode.h"
 #include "players/TracingPlayer.h"
@@ -146,6 +147,38 @@ TEST_F(StraightTracing, ALiftKeepsWhatIsJoinedAndTheNextStrokeStartsFromThere) {
   game.release();
 }
 
+TEST_F(StraightTracing, OneQuickSweepJoinsEveryDotThatItPasses) {
+  game.press(kDots[0]);
+  game.move(kDots[3] + Vec2(0, 20));
+  EXPECT_EQ(game.sounds.count("attach"), 3);
+  EXPECT_EQ(page->levels, 1);
+  game.release();
+}
+
+// The dots are read in the trace's own pixels: a damaged trace that comes out of another size would put them
+// anywhere, even outside the window, so it is left out and named.
+class TraceOfAnotherSize : public TracingTest<Straight> {
+ protected:
+  static constexpr Vec2 kDots[] = {{200, 360}, {400, 360}, {600, 360}, {800, 360}};
+};
+
+TEST_F(TraceOfAnotherSize, IsLeftOutAndTheDotsStayWhereTheMarkersPutThem) {
+  Image(663, 2209, kWhite).save(game.fixtures() + "trace.png");
+  Image markers(kWidth, kHeight);
+  for (int i = 0; const int red : {10, 20, 30, 40}) mark(markers, kDots[i++], {red, 0, 0}, 2);
+  markers.save(game.fixtures() + "m1.png");
+  Image(kWidth, kHeight).save(game.fixtures() + "m2.png");
+  open();
+  ASSERT_THAT(page->getTratti(), SizeIs(1));
+  const auto& dots = page->getTratti().front();
+  ASSERT_THAT(dots, SizeIs(4));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(dots[i].x, kDots[i].x, 2);
+    EXPECT_NEAR(dots[i].y, kDots[i].y, 2);
+  }
+  EXPECT_THAT(takeBadAssets(), Contains("trace.png"));
+}
+
 TEST_F(StraightTracing, APathJoinedBeforeItsPromptLeavesTheGuidesHidden) {
   ASSERT_TRUE(page->nextStep());
   game.press(kSecond[0]);
@@ -188,7 +221,6 @@ class SplineTracing : public TracingTest<Spline> {
     game.press(chain.front());
     for (std::size_t i = 2; i < chain.size(); i += 2) game.move(chain[i]);
     game.move(chain.back());
-    game.move(chain.back() + Vec2(1, 0));
   }
 };
 
@@ -220,9 +252,12 @@ TEST_F(SplineTracing, SkippingAheadOrLiftingWipesTheStrokeAndBringsTheArrowBack)
   EXPECT_EQ(inkSegments(), 0);
   EXPECT_TRUE(arrowShows());
 
+  // Off the line, though not too far, and back onto it well ahead: the moves in between are counted along
+  // the straight way that the finger took, which comes near the line only far past the last point reached.
   game.press(kStart);
   game.move(chain[2]);
-  game.move(chain[7]);
+  game.move(chain[2] + Vec2(0, 150));
+  game.move(chain[30]);
   game.wait(0.1f);
   EXPECT_EQ(inkSegments(), 0);
   EXPECT_TRUE(arrowShows());
@@ -236,6 +271,30 @@ TEST_F(SplineTracing, SkippingAheadOrLiftingWipesTheStrokeAndBringsTheArrowBack)
   traceChain(game, *page);
   EXPECT_EQ(page->levels, 1);
   EXPECT_THAT(page->getTratti(), IsEmpty());
+}
+
+TEST_F(SplineTracing, CountsThePointsBetweenMovesFarApartAndFinishesOnTheLastOne) {
+  // Five points a move, as a mouse or a quick finger gives them, and the last move right on the end.
+  game.press(kStart);
+  for (float x = kStart.x + 75; x < kEnd.x; x += 75) {
+    game.move({x, kStart.y + 10});
+    ASSERT_GT(inkSegments(), 0) << x;
+  }
+  game.move(kEnd);
+  EXPECT_EQ(page->levels, 1);
+  game.release();
+  EXPECT_EQ(page->levels, 1);
+
+  // Slowly along the corner, and let go as soon as the end is nearer than any other point.
+  ASSERT_TRUE(page->nextStep());
+  const LineePage::Chain corner = page->getTratti().front();
+  const Vec2 last = corner.back(), halfway = (corner.end()[-2] + last) / 2.f,
+             along = normalized(last - halfway);
+  game.press(kCornerStart);
+  game.slide(halfway - along, 60);
+  game.move(halfway + along);
+  game.release();
+  EXPECT_EQ(page->levels, 2);
 }
 
 TEST_F(SplineTracing, APathTracedBeforeItsPromptLeavesTheGuidesHidden) {

@@ -30,8 +30,9 @@ void FishingPage::armUp() {
   mascot_->handleInput(INPUT_ARM_UP_LAVANDINO);
   if (assObjectListA_.empty()) return;
   held_ = randomOf(assObjectListA_);
-  held_->runAction(scaleTo(0.4f, held_->getScale()));
+  const float scale = held_->getScale();
   held_->setScale(0);
+  held_->runAction(scaleTo(0.4f, scale));
   holdInHand(*held_);
 }
 

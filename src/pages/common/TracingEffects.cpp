@@ -25,8 +25,10 @@ void revealGuides(const LineePage& page, float seconds) {
 void unfoldFromCorner(Node& trace) {
   trace.setPosition(trace.getPosition() + trace.getBoundingBox().size.middle());
   trace.setAnchorPoint({1, 1});
-  trace.runAction(scaleTo(1, trace.getScale()));
+  // A change takes its starting value when it is run, so the picture is shrunk first.
+  const float scale = trace.getScale();
   trace.setScale(0);
+  trace.runAction(scaleTo(1, scale));
 }
 
 Vec2 waitingPlace(const std::vector<Vec2>& route, float gap) {

@@ -90,6 +90,18 @@ TEST_P(FishingByHand, AnObjectLetGoOverTheWrongPlaceFliesBackIntoTheHand) {
   EXPECT_LT(fromHand(), 1);
 }
 
+// The growth used to start from the object's whole size, so it showed in the hand at once.
+TEST_P(FishingByHand, TheFishedObjectGrowsInTheHandFromNothing) {
+  auto& page = open<FishingPage>();
+  ASSERT_TRUE(game.waitUntil([&] { return page.getHeldObject() != nullptr; }, 10));
+  AssociationObject& held = *page.getHeldObject();
+  game.wait(0.1f);
+  const float early = held.getScale();
+  game.wait(0.4f);
+  EXPECT_GT(held.getScale(), 0);
+  EXPECT_LT(early, 0.5f * held.getScale()) << "a quarter of the way";
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, FishingByHand, Values(kBuffalo, kOtter), nameOf);
 
 struct Screen {

@@ -17,11 +17,13 @@ from kit.tracing import tracing
 BACKGROUND = "Linee_similodonte_bg.jpg"
 WIDTH, HEIGHT = 1920, 1080
 SIZE = (1300, 800)
-# (the prey, the way from the start)
+# (the prey, the way from the start). The hunter stands at a way's start and is as tall as a quarter of the
+# picture: a start no higher than 540 keeps it whole on windows as wide as 21:9, which show the picture's
+# height a little larger than the window's.
 HUNTS = [
-    ("lizard", [(1100, 640), (800, 600), (620, 420), (300, 380), (160, 180)]),
-    ("rabbit", [(1120, 560), (1000, 330), (700, 240), (480, 420), (220, 520), (120, 300)]),
-    ("turtle", [(1080, 660), (700, 700), (420, 560), (520, 330), (820, 240), (700, 110), (300, 130)]),
+    ("lizard", [(1100, 540), (800, 520), (620, 400), (300, 380), (160, 180)]),
+    ("rabbit", [(1120, 520), (1000, 330), (700, 240), (480, 420), (220, 520), (120, 300)]),
+    ("turtle", [(1080, 540), (700, 700), (420, 560), (520, 330), (820, 240), (700, 110), (300, 130)]),
 ]
 
 

@@ -16,17 +16,18 @@ from kit.scenery import places
 from kit.shapes import box, circle, ellipse, polygon, rect
 
 BACKGROUND = "Memoria_mammut_bg.jpg"
-WIDTH, HEIGHT = 1920, 1080
+# Wide enough that every window shows the whole height, and high enough for the mammoth, which stands at
+# (0.5, 0.8) of it, on its rock.
+WIDTH, HEIGHT = 3040, 1280
 PEDESTAL = (300, 300)
 PLINTH_TOP = 175  # of the pedestal's picture
 THING = (300, 420)  # centred on the pedestal, so it reaches 60 below and above the pedestal's picture
 THING_FOOT = PLINTH_TOP + (THING[1] - PEDESTAL[1]) / 2
 SHELL = (300, 390)
-PEDESTAL_PLACES = [(480, 300), (960, 300), (1440, 300)]
+PEDESTAL_PLACES = [(1040, 340), (1520, 340), (2000, 340)]
 BUBBLE = (260, 230)
-BUBBLE_AT = (1090, 735)  # its bottom-left corner; the tail points at the mammoth
-# The mammoth stands at (0.5, 0.8) of the picture, its feet about 125 px lower, on the rock.
-ROCK_TOP = 745
+BUBBLE_AT = (1650, 1000)  # its bottom-left corner; the tail points at the mammoth
+ROCK_TOP = round(0.8 * HEIGHT)
 ROUNDS = [["meat-on-bone", "feather", "crab"], ["butterfly", "four-leaf-clover", "strawberry"]]
 
 
@@ -66,10 +67,11 @@ def shell():
 def field():
     scene = places.prehistory(WIDTH, HEIGHT, seed=13, floor=0.4)
     # The mammoth's rock, between the pedestals and the bubble.
-    rock = polygon((760, 420), (1160, 420), (1130, ROCK_TOP - 40), (1060, ROCK_TOP), (860, ROCK_TOP),
-                   (790, ROCK_TOP - 40), corner=40)
+    x = WIDTH / 2
+    rock = polygon((x - 200, 420), (x + 200, 420), (x + 170, ROCK_TOP - 40), (x + 100, ROCK_TOP), (x - 100, ROCK_TOP),
+                   (x - 170, ROCK_TOP - 40), corner=40)
     scene.fill(rock, Gradient(EARTH.mix(CORAL, 0.15), EARTH.dark(0.15)), EARTH.dark(0.35), 8)
-    scene.fill(box(960, ROCK_TOP - 8, 200, 16, 8), EARTH.light(0.2))
+    scene.fill(box(x, ROCK_TOP - 8, 200, 16, 8), EARTH.light(0.2))
     x, y = BUBBLE_AT
     scene.put(speech_bubble(*BUBBLE), x, y, (0, 0))
     return scene

@@ -1,4 +1,5 @@
-"""The dinosaur cub's sticker games: three scenes of the dinosaurs' time, each larger than the last."""
+"""The dinosaur cub's sticker games: three scenes of the dinosaurs' time, each larger than the last, whose
+stickers are all beasts of long ago, or their eggs. None flies: the picture library has no flier of that time."""
 
 from kit.association import association
 from kit.pieces import add_pieces
@@ -10,8 +11,8 @@ from puzzles.compositions import Stickers
 
 SCENES = {
     20: Stickers(prehistory, "t-rex egg", "sauropod turtle"),
-    21: Stickers(prehistory, "turtle dodo lizard", "mammoth sauropod", "dragon"),
-    22: Stickers(prehistory, "crocodile nest-with-eggs t-rex", "mammoth sauropod snail", "bird dragon"),
+    21: Stickers(prehistory, "turtle dodo lizard", "mammoth sauropod t-rex"),
+    22: Stickers(prehistory, "crocodile lizard bison t-rex", "mammoth sauropod turtle dodo"),
 }
 
 

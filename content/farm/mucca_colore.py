@@ -29,7 +29,7 @@ def barn():
     for x in range(scene.left, scene.right, 170):
         scene.stroke(line((x, 0), (x, scene.height)), PEACH.dark(0.1), 5)
     scene.fill(rect(scene.left, 1180, scene.right, 1250), WOOD.dark(0.1))
-    indoor.floor(scene, 440, STRAW)
+    indoor.floor(scene, 580, STRAW)  # The cow stands at 0.4 of the height.
     scene.put(indoor.window(340), 930, 800, BOTTOM)
     scene.stand(land.haystack(300), -130, 330)
     return scene.stand(art("sheaf-of-rice", 200), 30, 260)

@@ -22,8 +22,8 @@ SHAPES = [["circle", "square", "triangle"], ["star", "heart", "rectangle"], ["ov
 def dairy():
     scene = Backdrop(seed=7)
     indoor.wall(scene, SKY.light(0.5))
-    indoor.tiles(scene, 330, 640, CREAM, 78, 160)
-    indoor.floor(scene, 330, STONE.light(0.35), STONE.light(0.55))
+    indoor.tiles(scene, 650, 900, CREAM, 78, 160)
+    indoor.floor(scene, 650, STONE.light(0.35), STONE.light(0.55))  # The mascot stands at 0.45 of the height.
     scene.put(indoor.window(300, YELLOW), 1130, 900, BOTTOM)
     for left in (-420, 130):
         indoor.shelf(scene, left, left + 420, 860, [art(name, 120) for name in ("cheese-wedge", "glass-of-milk", "butter")])

@@ -12,7 +12,7 @@ from kit.shapes import arc, circle, ellipse, line, polygon, rect
 
 BACKGROUND = "log_mucche_bg.jpg"
 SIZE = 190
-FLOOR = 430
+FLOOR = 570  # above the feet of the bull, who stands 1.5 of the cart's height above its wheels
 
 # The game fixes the furniture's middles (the rack by its top-right corner) and the places, by category.
 RACK_CORNER, RACK_SIZE, RACK_PLACE = (2048, 1365), (720, 600), (1560, 1020)

@@ -31,6 +31,8 @@ def add_tractor(pack, name, colour):
     for x in (440, 465, 490):
         body.stroke(line((x, 95), (x, 145)), colour.dark(0.3), 9)
     body.solid(circle(532, 135, 17), YELLOW, 4)
+    # The driver's tub, over the bonnet: it stands in it with its feet at 0.9 of the height, behind the rim.
+    body.solid(rect(292, 170, 440, HEIGHT - 6, 20), colour.dark(0.12), 4)
     pack[f"{name}.png"] = body
     pack[f"{name}_ruota01.png"] = wheel(0.3 * HEIGHT - GROUND, YELLOW)
     pack[f"{name}_ruota02.png"] = wheel(0.05 * HEIGHT - GROUND, YELLOW)

@@ -13,8 +13,12 @@ from kit.text import text
 from kit.tracing import tracing
 
 BACKGROUND = "lin_cac_bg.jpg"
-PERCH = (1536, 892)  # the eagle's feet
-SIZE = (1300, 800)  # its corner lies at about (275, 225) of the background
+# Twice as wide as high: the page fits it to cover the screen without side pieces, so a 21:9 window shows
+# only the middle 0.84 of a 3:2 picture's height, and the eagle standing at 0.73 of it would lose its head.
+# At this width it still shows whole, and a 4:3 window still shows the crag.
+WIDTH, HEIGHT = 2730, 1365
+PERCH = (round(0.75 * WIDTH), round(0.73 * HEIGHT))  # the eagle's feet
+SIZE = (1300, 800)  # at 4:3 its corner lies at about (625, 225) of the background, left of the crag
 START = (1090, 730)
 
 # (group, the sleeper, the way from the start)
@@ -34,7 +38,7 @@ FURS = {"topo": GREY.light(0.15), "coniglio": CREAM.mix(BROWN, 0.2), "scoiattolo
 
 
 def clearing():
-    scene = Backdrop(seed=1)
+    scene = Backdrop(WIDTH, HEIGHT, seed=1)
     sky.sky(scene, sky.DAY, 600)
     sky.clouds(scene, 1020, 1250, 120)
     land.mountains(scene, 690, 260, MINT.mix(SKY), snowy=False)
@@ -50,8 +54,9 @@ def clearing():
     scene.solid(crag, STONE.mix(EARTH, 0.35))
     scene.stroke(line((x + 70, y - 150), (x + 220, y - 170)) + line((x + 150, y - 320), (x + 330, y - 300)),
                  EARTH.alpha(0.4), 9)
-    scene.put(art("nest-with-eggs", 150), x + 215, y - 14, BOTTOM)
-    for x, y, height in ((1560, 370, 170), (1900, 330, 280), (110, 520, 260), (90, 130, 260)):
+    scene.put(art("nest-with-eggs", 130), x + 160, y - 14, BOTTOM)  # inside what 4:3 shows
+    for x, y, height in ((PERCH[0] + 24, 370, 170), (PERCH[0] + 364, 330, 280), (110, 520, 260), (90, 130, 260),
+                         (1180, 560, 200)):
         scene.stand(plants.fern(height), x, y)
     return scene
 

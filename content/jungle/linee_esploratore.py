@@ -18,7 +18,7 @@ KHAKI = STRAW.mix(EARTH, 0.45)
 
 
 def trail_side():
-    scene = places.jungle(seed=3, floor=0.5)
+    scene = places.jungle(seed=3, floor=0.58)  # The elephant stands at 0.57 of the height.
     x, y = EASEL
     scene.stand(art("tent", 250), 290, 590)
     scene.stroke(line((x - 300, y), (x - 360, 170)) + line((x + 300, y), (x + 360, 170)), WOOD.dark(0.25), 40)

@@ -10,7 +10,7 @@ from kit.scenery.backdrop import add_background
 from kit.shapes import blob, circle, curve, ellipse, leaf, polygon
 
 BACKGROUND = "log_dor_bg.jpg"
-BRANCH = 912  # the panda's feet, at 0.77 of the height, less 132
+BRANCH = 1044  # the panda's feet, at 0.77 of the height
 HOME_SIZE = (320, 300)  # every home has this size, as the game places it by its top-right corner
 CREATURE = 170
 HOMES = [(470, 640), (870, 640), (1270, 640), (1670, 640)]

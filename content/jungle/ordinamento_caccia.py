@@ -10,9 +10,9 @@ from kit.scenery.backdrop import add_background
 from kit.shapes import arc, blob, circle, curve, ellipse, line, polygon, rect
 
 BACKGROUND = "Ord_cac_bg.jpg"
-JETTY = 702  # the bear's feet
-ROD_SIZE = (900, 800)  # fish wait this far below the rod's picture, which must be off the screen
-HOOKS = [(120, 170), (360, 170), (600, 170)]
+JETTY = 860  # the bear's feet, at 0.63 of the height
+ROD_SIZE = (900, 940)  # fish wait this far below the rod's picture, which must be off the screen
+HOOKS = [(120, 240), (360, 240), (600, 240)]
 GRIP = 200  # a small fish is as easy to take as one of this size
 BUCKET_PLACES = row(1090, 1730, 370, 3)
 
@@ -43,7 +43,7 @@ def river():
 def rod():
     """The game holds it by the middle of its right edge, a little above the paw."""
     picture = Picture(*ROD_SIZE)
-    pole = curve((890, 352), (600, 500), (340, 585), (90, 610))
+    pole = curve((890, 422), (600, 570), (340, 655), (90, 680))
     for x, y in HOOKS:
         top = min(pole.points, key=lambda point: abs(point[0] - x))
         picture.stroke(line(top, (top[0], y + 60)), WHITE, 4).stroke(arc(top[0] - 16, y + 60, 16, 180, 360), GREY.dark(), 6)

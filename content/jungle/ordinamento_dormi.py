@@ -9,8 +9,8 @@ from kit.scenery.backdrop import Backdrop, add_background
 from kit.shapes import circle, curve, line, polygon, rect, wave
 
 BACKGROUND = "Ord_dor_bg.jpg"
-# The sloth stands at 0.68 of the height and its feet are 158 lower: at this height, level with the deck.
 HEIGHT = 1060
+SLOTH_FEET = round(0.68 * HEIGHT)  # on a bough above the left end of the bridge
 CLIFF_TOP = 562
 # The bridge's picture and the planks that fall out of it, where the game fixes them.
 BRIDGE_AT, BRIDGE_SIZE = (1024, 500), (1110, 400)
@@ -106,6 +106,8 @@ def gorge():
             scene.stand(plants.fern(190), x, CLIFF_TOP - 8)
     for x in (scene.left + 150, scene.right - 150):
         scene.stand(plants.palm(620), x, CLIFF_TOP - 10)
+    bough = curve((scene.left + 150, SLOTH_FEET - 60), (300, SLOTH_FEET - 28), (640, SLOTH_FEET - 34))
+    scene.stroke(bough, WOOD.dark(0.45), 60).stroke(bough, WOOD.dark(0.15), 42)
     plants.canopy(scene, 200)
     return scene
 

@@ -13,7 +13,7 @@ from kit.shapes import curve, ellipse, line, polygon
 BACKGROUND = "Ord_sca_bg.jpg"
 FRUIT_SIZE = 190
 MOUTH, SINK = 118, 40  # a basket's mouth is this high, and this far below the middle of a fruit in it
-BRANCH = 880  # the koala's feet
+BRANCH = 1012  # the koala's feet, at 0.75 of the height
 LOW, HIGH = 300, 1000  # where a fruit sits in a basket of each half; the screen's middle is 682 between them
 COLUMNS = (330, 660, 1490, 1770)  # the mascots stand in the gap
 SPOTS = [(x, 570) for x in (250, 550, 850, 1500, 1800)] + [(x, 790) for x in (380, 690, 1380, 1680)]

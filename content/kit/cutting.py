@@ -91,6 +91,15 @@ def board(picture, shapes):
     return result
 
 
+def sunk(picture, colour, depth=12):
+    """Where a piece of that shape goes: a hollow of it in a thing of `colour`, darker than the thing and shaded
+    under its top edge, so that it reads as a place to fill and not as a piece or a path to follow."""
+    hollow = picture.silhouette(colour.dark(0.6))
+    with hollow.atop():
+        hollow.put(picture.silhouette(colour.dark(0.35)), picture.width / 2, picture.height / 2 - depth)
+    return hollow
+
+
 def stick(scene, picture, x, y, border=8):
     """Draws a picture on a scene, centred at (x, y), and gives it as a sticker whose patch hides it."""
     even = _piece(picture.outlined(border)).picture

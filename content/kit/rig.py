@@ -296,9 +296,14 @@ def _split_turns(frames):
 
 
 class Rig:
-    """A skeleton under construction. It starts with the bone "root"; slots are drawn in the order made."""
+    """A skeleton under construction. It starts with the bone "root"; slots are drawn in the order made.
 
-    def __init__(self, root=(0, 0)):
+    Positions are given in the rig's own units; `origin` is the point of them that becomes the skeleton's (0, 0),
+    where the game places the skeleton.
+    """
+
+    def __init__(self, root=(0, 0), origin=(0, 0)):
+        self.origin = tuple(origin)
         self.bones = {"root": _Bone(None, root)}
         self.slots = {}
         self.skins = {None: {}}  # skin -> slot -> attachment name -> attachment
@@ -398,6 +403,8 @@ class Rig:
             if bone.parent:
                 out.count(bones.index(bone.parent))
                 x, y = x - self.bones[bone.parent].at[0], y - self.bones[bone.parent].at[1]
+            else:
+                x, y = x - self.origin[0], y - self.origin[1]
             out.floats(0, x, y, 1, 1, 0, 0, 0)  # Rotation, position, scale, shear, length.
             out.raw(bytes(2))  # Inherits the whole transform, whatever the skin.
         for name, slot in out.each(self.slots.items()):

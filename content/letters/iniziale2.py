@@ -19,23 +19,25 @@ FISH = ["tropical-fish", "fish", "blowfish"]
 TINTS = [None, CORAL, MINT, LILAC, YELLOW, SKY]
 # Each round: fish with the letter, then others. They grow gently in number.
 ROUNDS = [(2, 2), (2, 3), (3, 3)]
-# The submarine: the character stands behind its window, whose glass shows it; the disc is below the window.
-SUB_WIDTH, SUB_HEIGHT = 640, 560
+# The submarine: the character stands behind its window, whose glass shows its face, and the tower hides the rest
+# of it; the disc is below the window.
+SUB_WIDTH, SUB_HEIGHT = 640, 760
+WINDOW_Y = 622
 
 
 def submarine():
     p = Picture(SUB_WIDTH, SUB_HEIGHT)
-    window = circle(0.55 * SUB_WIDTH, 405, 80)
+    window = circle(0.55 * SUB_WIDTH, WINDOW_Y, 80)
     p.solid(polygon((8, 150), (70, 205), (70, 255), (8, 310), corner=12), ORANGE, 5)  # the propeller's fins
-    p.solid(box(0.55 * SUB_WIDTH, 400, 236, 200, 70), YELLOW.dark(0.08))  # the tower
-    p.solid(box(0.6 * SUB_WIDTH, 535, 22, 70, 6), TEAL)  # the periscope
-    p.solid(box(0.6 * SUB_WIDTH + 28, 560 - 18, 60, 22, 8), TEAL)
+    p.solid(box(0.55 * SUB_WIDTH + 132, 690, 22, 90, 6), TEAL)  # the periscope
+    p.solid(box(0.55 * SUB_WIDTH + 160, 728, 60, 22, 8), TEAL)
+    p.solid(box(0.55 * SUB_WIDTH, 590, 200, 320, 64), YELLOW.dark(0.08))  # the tower
     p.solid(ellipse(320, 230, 300, 150), YELLOW)  # the hull
     for x in (150, 520):
         p.solid(circle(x, 235, 34), WHITE.mix(SKY, 0.5), 8)
-    p.fill(window, ORANGE.dark(0.1)).erase(circle(0.55 * SUB_WIDTH, 405, 66))
-    p.fill(circle(0.55 * SUB_WIDTH, 405, 66), SKY.alpha(0.18))
-    return p.stroke(arc(0.55 * SUB_WIDTH, 405, 50, 110, 165), WHITE.alpha(0.8), 9).scaled(0.95)
+    p.fill(window, ORANGE.dark(0.1)).erase(circle(0.55 * SUB_WIDTH, WINDOW_Y, 66))
+    p.fill(circle(0.55 * SUB_WIDTH, WINDOW_Y, 66), SKY.alpha(0.18))
+    return p.stroke(arc(0.55 * SUB_WIDTH, WINDOW_Y, 50, 110, 165), WHITE.alpha(0.8), 9).scaled(0.95)
 
 
 def disc(radius, ring):

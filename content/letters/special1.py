@@ -17,11 +17,13 @@ BALLOON = "Special_1_balloon.png"
 GROUND, POND, SKY = 0, 1, 2
 POND_AT = (1536, 190)
 
-# A picture stands on its place, 100 pixels high, with its letter to the right of it.
-PLACES = [(x, y, GROUND) for x, y in ((190, 300), (420, 150), (660, 310), (900, 160), (1130, 330),
-                                      (1540, 360), (1950, 150), (2180, 320), (2420, 150), (2660, 310),
+# A picture stands on its place, 100 pixels high, with its letter to the right of it. The character and
+# its balloon hover over x 815 to 1540 and y 257 to 615 until the child first flies it (at 4:3 to 21:9), so no
+# place lies there.
+PLACES = [(x, y, GROUND) for x, y in ((190, 300), (420, 150), (660, 310), (900, 160), (1150, 120),
+                                      (1620, 360), (1950, 150), (2180, 320), (2420, 150), (2660, 310),
                                       (2900, 160), (1880, 360))]
-PLACES += [(1440, 180, POND), (1660, 215, POND), (700, 540, SKY), (2360, 540, SKY)]
+PLACES += [(1440, 170, POND), (1660, 215, POND), (700, 540, SKY), (2360, 540, SKY)]
 KINDS = [(key, POND) for key in ("CRAB", "DOLPHIN", "FISH", "JELLYFISH", "OCTOPUS", "ORCA", "SEAL", "SHARK",
                                  "SHRIMP", "WHALE", "TURTLE", "DUCK", "GOOSE", "FROG")]
 KINDS += [(key, SKY) for key in ("BEE", "BIRD", "BUTTERFLY", "EAGLE", "OWL", "DRAGON", "PLANE", "SUN")]

@@ -12,7 +12,7 @@ from mascot.animations import animate
 from mascot.brush import INK
 from mascot.shapes import CENTRE, SHAPES
 
-GROUND = -880
+GROUND = -880  # Where the feet stand, in the units the figure is drawn in: the skeleton's origin.
 FACE = -50  # The face sits left of the middle: that is the way the mascot looks.
 
 # Paired bones and slots end in the mascot's own side. Its right ("dx") is on the picture's left, in front.
@@ -49,7 +49,7 @@ def _is_dark(colour):
 
 class _Figure:
     def __init__(self, shape, animals):
-        self.rig = Rig(root=(0, GROUND))
+        self.rig = Rig(root=(0, GROUND), origin=(0, GROUND))
         self._shape = shape
         self._animals = animals
         self._add_bones(SHAPES[shape])

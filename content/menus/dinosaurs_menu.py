@@ -20,14 +20,14 @@ from menus.slices import add_map
 PREFIX = "MainPage_dinosauri_"
 LAGOON = blob((5600, 500), (5000, 500), (4560, 470), (4400, 330), (4440, 140), (4400, -80), (5600, -80))
 LAGOON_LEFT = 4370
-WATER_LINES = 120, 390
+WATER_LINES = 120, 462
 VOLCANO = land.volcano(330)
 VOLCANO_AT = 3330, HORIZON - 20
 CRATER_HEIGHT = 170  # The volcano's top is a prop.
 ROCK = STONE.mix(EARTH, 0.3)
 
 MASCOTS = {
-    1: (1130, MIDDLE), 2: (4760, 478), 3: (800, FRONT), 4: (480, MIDDLE), 5: (1440, BACK), 6: (1700, FRONT),
+    1: (1130, MIDDLE), 2: (4760, 436), 3: (800, FRONT), 4: (480, MIDDLE), 5: (1440, BACK), 6: (1700, FRONT),
     7: (2260, BACK), 8: (2200, FRONT), 9: (2520, MIDDLE), 10: (2980, BACK), 11: (3160, FRONT), 12: (3480, MIDDLE),
     13: (3760, BACK), 14: (4060, MIDDLE), 20: (4120, FRONT), 30: (4620, BACK + 20),
 }

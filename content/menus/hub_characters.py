@@ -149,6 +149,7 @@ def _cast():
 
 def _dress(character):
     rig = build(character.skin)
+    rig.origin = (0, 0)  # A slot holds its character by the middle, above the floor that it draws.
     rig.animations = {"idle_breath": rig.animations["idle_breath"]}
     if hat := character.hat:
         rig.part("hat", hat, (0, 420 + hat.height * UNITS / 2), parent="CAPPELLO", scale=UNITS, angle=-6)

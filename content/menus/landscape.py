@@ -8,8 +8,8 @@ from kit.xml import tag
 
 WIDTH, HEIGHT = 5400, 1080
 HORIZON = 650
-# The middles of the mascots in three rows. They stray up to 162 sideways and 32 up or down.
-BACK, MIDDLE, FRONT = 690, 495, 255
+# Where the mascots' feet stand, in three rows. They stray up to 162 sideways and 32 up or down.
+BACK, MIDDLE, FRONT = 576, 381, 141
 FIRST_PROP_CATEGORY = 100
 
 
@@ -46,8 +46,8 @@ def add_map_objects(pack, world, larder, food_places, props):
         places += [(category, x, y, 5) for x, y in spots]
         for name in names:
             objects.append((category, f"MainPage_{world}_cibo_{name}.png"))
-            # The empty margin makes it easy to pick up, and to bring near enough to a mouth.
-            pack[objects[-1][1]] = sticker(name, 116).padded(32)
+            # The empty margin makes it easy to pick up, and one brought to a mouth still covers the feet below it.
+            pack[objects[-1][1]] = sticker(name, 116).padded(60)
     for category, (name, (make, sound, spots)) in enumerate(props.items(), FIRST_PROP_CATEGORY):
         file = f"MainPage_{world}_{name}"
         pack[f"{file}.mp3"] = sound

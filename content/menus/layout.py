@@ -4,9 +4,6 @@ from kit.palette import SHADOW
 from kit.shapes import ellipse
 from kit.xml import fields, tag
 
-FEET = 880  # How far a mascot's feet are below its position, in its own units.
-
-
 def button_file(positions, **common):
     """From {key: (x, y)}. Buttons are laid out, and so overlap, in the order given. `common` is further
     fields for every button."""
@@ -15,10 +12,11 @@ def button_file(positions, **common):
 
 
 def stand_mascots(scene, feet, scale):
-    """Draws the shadows of mascots of that scale with their feet at {key: (x, y)}, and gives their positions."""
+    """Draws the shadows of mascots of that scale with their feet at {key: (x, y)}, and gives their positions,
+    which are their feet: a mascot stands on its origin."""
     for x, y in feet.values():
         scene.fill(ellipse(x, y + 20 * scale, 620 * scale, 110 * scale), SHADOW)
-    return {key: (x, y + FEET * scale) for key, (x, y) in sorted(feet.items())}
+    return dict(sorted(feet.items()))
 
 
 def row(keys, x, y, step, zigzag=0):

@@ -12,14 +12,15 @@ from kit.scenery.backdrop import Backdrop
 from kit.shapes import arc, box, circle, curve, ellipse, line, polygon, rect, star
 from kit.text import text
 from kit.xml import fields
-from menus.layout import FEET, button_file
+from menus.layout import button_file
 from menus.slices import add_map
 
 WIDTH, HEIGHT = 5400, 900
 HORIZON = 590
 SCALE = 0.092
-HEROES = {key: (900 + 156 * (key - 1), 405 if key % 2 else 165) for key in range(1, 27)}
-OWL = {31: (230, 215)}
+# Where the mascots stand.
+HEROES = {key: (900 + 156 * (key - 1), 324 if key % 2 else 84) for key in range(1, 27)}
+OWL = {31: (230, 134)}
 GATE_Y, GATE_HEIGHT = 442, 380
 BLOCK_COLOURS = RED, BLUE, ORANGE, GREEN, PURPLE, TEAL, PINK.dark(0.1)
 
@@ -66,7 +67,7 @@ def park():
         scene.stand(plants.tree(270, fruit=RED if x % 20 else PINK), x, 525)
 
     gate_foot = WIDTH - 250, GATE_Y - GATE_HEIGHT / 2
-    stops = [(x - 62, y - FEET * SCALE) for x, y in HEROES.values()]
+    stops = [(x - 62, y) for x, y in HEROES.values()]
     path = curve((560, -40), (640, 130), *stops, (5050, 130), gate_foot, (gate_foot[0] + 10, 440), (WIDTH + 60, 520))
     scene.stroke(path, SAND.dark(0.08), 62).stroke(path, SAND, 50).stroke(path, WHITE, 8, (0, 26))
     for x, y in stops:
@@ -74,7 +75,7 @@ def park():
     scene.stand(plants.bush(110, berries=PINK), WIDTH - 480, gate_foot[1] + 10)
     plants.flowers(scene, -12, 0, 48, 130)
     for (key, (x, y)), letter in zip(HEROES.items(), ascii_uppercase):
-        scene.stand(block(letter, 108, BLOCK_COLOURS[key % len(BLOCK_COLOURS)]), x - 132, y - FEET * SCALE + 4)
+        scene.stand(block(letter, 108, BLOCK_COLOURS[key % len(BLOCK_COLOURS)]), x - 132, y + 4)
     return scene
 
 

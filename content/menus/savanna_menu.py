@@ -23,8 +23,8 @@ WATER_LINE = 165
 DRY_GRASS = STRAW.mix(LEAF, 0.4)
 
 MASCOTS = {
-    1: (440, 235), 2: (560, BACK), 3: (1560, BACK), 4: (1180, MIDDLE), 5: (2330, BACK), 6: (2120, MIDDLE),
-    7: (1620, FRONT), 8: (860, 225), 9: (2440, FRONT), 10: (2760, MIDDLE), 11: (3620, MIDDLE), 12: (3270, BACK),
+    1: (440, 121), 2: (560, BACK), 3: (1560, BACK), 4: (1180, MIDDLE), 5: (2330, BACK), 6: (2120, MIDDLE),
+    7: (1620, FRONT), 8: (860, 111), 9: (2440, FRONT), 10: (2760, MIDDLE), 11: (3620, MIDDLE), 12: (3270, BACK),
     13: (3690, FRONT), 14: (4020, BACK), 15: (4400, MIDDLE), 16: (4680, FRONT),
 }
 LARDER = [["banana", "watermelon", "pineapple", "mango", "red-apple", "grapes"],

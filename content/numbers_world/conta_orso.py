@@ -15,13 +15,14 @@ from kit.xml import tag
 BACKGROUND = "cont_orso_bg.jpg"
 PATHS = [((1050, 850), (990, 125)), ((1200, 850), (1160, 70)), ((1350, 850), (1325, 125))]
 QUEUE_Y = 100
-# The bear stops with its middle at 0.55 of the height, and its vehicle's floor reaches 114 px below that.
+# The bear stops with its feet at 0.55 of the height, and its vehicle's wheels touch down 57 px below that.
 ROAD = (470, 600)
 VEHICLES = ["bus", "racing-car", "police-car", "delivery-truck", "minibus", "pickup-truck"]
 # The vehicle at scale 8 on a bear of 0.12: 288 by 276 pixels of the background. Its body, wheels and all, is
-# the lowest 84; above that the bear shows.
+# 88 of them, from 57 up, round the bear's feet; above that the bear shows.
 VEHICLE_SIZE = (300, 288)
 BODY_HEIGHT = 92
+WHEELS = 60  # how far up the picture the wheels touch down
 HORNS = [lambda: fx.honk(330), lambda: fx.engine(1.2, 90, 14), lambda: fx.siren(1.6), lambda: fx.honk(220, 3),
          lambda: fx.honk(420, 2), lambda: fx.engine(1, 60, 9) + fx.honk(280, 1)]
 ROUNDS = [(1, 2), (2, 3), (3, 5), (4, 6), (5, 9)]  # from 1 to 9: the queue has nine places
@@ -46,12 +47,12 @@ def snowfield():
 
 
 def vehicle(name):
-    """The vehicle's lower part, facing right, with its wheels on the picture's lower edge."""
+    """The vehicle's lower part, facing right, with its wheels `WHEELS` above the picture's lower edge."""
     width, height = VEHICLE_SIZE
     drawing = art(name, width=width).flipped()
     body = drawing.cropped(0, 0, drawing.width, min(drawing.height, BODY_HEIGHT))
     picture = Picture(width, height)
-    return picture.put(body, width / 2, 0, BOTTOM)
+    return picture.put(body, width / 2, WHEELS, BOTTOM)
 
 
 def stop_sign():

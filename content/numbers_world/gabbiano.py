@@ -83,6 +83,7 @@ def number_sign(number):
 def _reshape(rig):
     """Shrinks the rig, mirrors it and lifts it, with its pictures, boxes and moves."""
     kx, ky = -SHRINK, SHRINK
+    rig.origin = (0, 0)  # WHEELS and LEFT measure from the reshaped rig's own (0, 0).
     for bone in rig.bones.values():
         bone.at = (kx * bone.at[0] + LEFT, ky * bone.at[1] + WHEELS - ky * (BOARD_Y - BOARD_HEIGHT / 2))
     for slots in rig.skins.values():

@@ -1,7 +1,8 @@
-"""Numbers 4: the skunk's little train. Its wagons grow from 1 to 4 and each shows the pale shape of its number,
-where the page puts the number once it is brought."""
+"""Numbers 4: the skunk's little train. Its wagons grow from 1 to 4 and each has its number's shape sunk into it,
+a dark hollow where the page puts the bright number once it is brought."""
 
 from kit.association import association, row
+from kit.cutting import sunk
 from kit.palette import BLUE, CREAM, GREEN, GREY, INK, ORANGE, RED, STONE, WOOD, YELLOW
 from kit.picture import Picture
 from kit.recipe import recipe
@@ -24,8 +25,10 @@ PLACES = [(92, 137), (260, 149), (457, 159), (682, 169)]
 WAGONS = [(20, 164), (178, 342), (358, 556), (572, 792)]
 COLOURS = [RED, ORANGE, GREEN, BLUE]
 NUMBER_SIZE = 150
-NUMBER_PLACES = row(560, 1490, 150, 4)
-ROUNDS = [2, 3, 4, 4]
+# Between the rails and the foot of a 21:9 window, which shows the background from 144 pixels up.
+NUMBER_PLACES = row(560, 1490, 205, 4)
+# Every round fills every wagon: a hollow left empty would send the train off half loaded.
+ROUNDS = [len(PLACES)] * 4
 
 
 def number(n):
@@ -53,7 +56,7 @@ def train():
             picture.solid(circle(axle, 26, 22), INK.light(0.15), 3)
         picture.solid(rect(left, 42, right, y + 78, 14), colour.light(0.15))
         picture.fill(rect(left + 12, 54, right - 12, y + 66, 10), colour.light(0.55))
-        picture.put(number(n).silhouette(colour.light(0.8)), x, y)
+        picture.put(sunk(number(n), colour), x, y)
         picture.solid(rect(left - 6, y + 66, right + 6, y + 86, 8), colour.dark(0.15), 3)
     # The engine: cab, boiler, chimney.
     picture.solid(rect(820, 40, 1290, 180, 20), RED.dark(0.1))

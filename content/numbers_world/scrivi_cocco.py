@@ -3,8 +3,8 @@ then plugs the leaks that open in it. The page fixes each number's top-left corn
 strokes are drawn through the leaks, in the background's pixels."""
 
 from kit.association import association
-from kit.cutting import board, cut
-from kit.palette import CREAM, DEEP, INK, PEACH, PINK, SKY, WATER, WHITE, WOOD, YELLOW
+from kit.cutting import cut, sunk
+from kit.palette import CREAM, DEEP, INK, PEACH, PINK, SKY, STONE, WATER, WHITE, WOOD, YELLOW
 from kit.picture import Gradient, Picture
 from kit.recipe import recipe
 from kit.scenery import places
@@ -68,12 +68,22 @@ def tank(number):
     return picture, (left, bottom)
 
 
+def slot(picture, shapes):
+    """Where the pieces go: the number's shape sunk into a stone basin, with a seam between the pieces' places.
+    It has no dots and no pale copy of the water, which would ask the child to trace it."""
+    place = sunk(picture, STONE)
+    with place.atop():
+        for shape in shapes:
+            place.stroke(shape, STONE.light(0.35), 6)
+    return place
+
+
 def pieces(number):
-    """The number's outline to fill, and its pieces with the background points of their top-left corners."""
+    """The number's place to fill, and its pieces with the background points of their top-left corners."""
     picture, (left, bottom) = tank(number)
     shapes = [shape.moved(-left, -bottom) for shape in NUMBERS[number]["cuts"]]
-    outline = board(picture, shapes)
-    return outline, [(piece.picture, (left + piece.left, bottom + piece.top_left[1])) for piece in cut(picture, shapes)]
+    place = slot(picture, shapes)
+    return place, [(piece.picture, (left + piece.left, bottom + piece.top_left[1])) for piece in cut(picture, shapes)]
 
 
 def bar():
@@ -133,8 +143,8 @@ def page(pack):
     with association(pack, "Numbers", key=1, background=BACKGROUND) as game:
         target = 0
         for number in NUMBERS:
-            outline, parts = pieces(number)
-            pack[f"scrivi_cocco_{number}.png"] = outline
+            place, parts = pieces(number)
+            pack[f"scrivi_cocco_{number}.png"] = place
             for index, (picture, corner) in enumerate(parts, 1):
                 target += 1
                 file = f"scrivi_cocco_{number}_pezzo_{index}.png"

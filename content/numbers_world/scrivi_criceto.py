@@ -15,7 +15,9 @@ from kit.tracing import dot_to_dot, tracing
 BACKGROUND = "scrivi_criceto_bg.jpg"
 WIDTH, HEIGHT = 2048, 1152
 FLOOR = 430
-SIZE = (520, 640)  # of a number's pictures
+# The numbers are drawn this far inside their pictures, so that their strokes keep their rounded ends.
+MARGIN = 30
+SIZE = (520 + 2 * MARGIN, 640 + 2 * MARGIN)  # of a number's pictures
 SHEET = (780, 880)
 GHOST = SKY.mix(PURPLE, 0.25).alpha(0.4)
 
@@ -47,10 +49,14 @@ NUMBERS = {
                    (260, 605)])]],
     9: [[(SMOOTH, [(395, 490), (330, 600), (190, 595), (115, 480), (170, 360), (300, 345), (395, 430)]),
          (SMOOTH, [(395, 430), (385, 250), (300, 50)])]],
-    10: [[(STRAIGHT, [(60, 490), (130, 600), (130, 50)])],
+    # The 1's flag is as long as the lone 1's, so that its start shows beside the arrow.
+    10: [[(STRAIGHT, [(20, 460), (130, 600), (130, 50)])],
          [(ROUND, [(345, 610), (225, 510), (210, 300), (280, 80), (410, 80), (480, 300), (465, 510),
                     (345, 610)])]],
 }
+NUMBERS = {number: [[(draw, [(x + MARGIN, y + MARGIN) for x, y in points]) for draw, points in chain]
+                     for chain in chains]
+           for number, chains in NUMBERS.items()}
 COLOURS = (*RAINBOW, CORAL, BLUE.light(0.2), PURPLE.light(0.3), RED)
 
 

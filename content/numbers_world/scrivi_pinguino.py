@@ -4,7 +4,8 @@ them out with water balloons.
 
 The page lays the windows' picture at (0.45 of the width less half its own, 0.74 of the height) of the
 background, the window fires at 30 and the penguin at 85 above its foot, and the fires of each number at fixed
-points of the finished number's picture, through which the number's strokes pass."""
+points of the finished number's picture, through which the number's strokes pass. The picture is wide enough that
+every window shows its whole height, and high enough for the penguin above the windows."""
 
 from kit.library import art
 from kit.markers import oval, roads, written
@@ -16,7 +17,7 @@ from kit.shapes import blob, circle, curve, drop, line, polar, polygon, rect
 from kit.tracing import tracing
 
 BACKGROUND = "scrivi_pinguino_bg.jpg"
-WIDTH, HEIGHT = 2048, 1152
+WIDTH, HEIGHT = 3000, 1260
 SIZE = (760, 600)  # of a number's pictures
 WINDOWS = (740, 300)
 WINDOW_X = (110, 368, 630)
@@ -71,12 +72,12 @@ def front():
 
 def house():
     scene = places.street(WIDTH, HEIGHT, seed=116, floor=0.12)
-    left, right = 360, 1460
+    left, right = 0.45 * WIDTH - 560, 0.45 * WIDTH + 540
     scene.solid(rect(left, 40, right, HEIGHT + 40, 0), WALL, 8)
     for y in range(120, HEIGHT, 90):
         scene.stroke(line((left + 8, y), (right - 8, y)), WALL.dark(0.08), 4)
-    scene.fill(rect(1280, 40, 1420, 300, 14), WOOD.dark(0.2), WOOD.dark(0.45), 8)  # the door
-    scene.fill(circle(1300, 170, 10), YELLOW)
+    scene.fill(rect(right - 180, 40, right - 40, 300, 14), WOOD.dark(0.2), WOOD.dark(0.45), 8)  # the door
+    scene.fill(circle(right - 160, 170, 10), YELLOW)
     x, y = WINDOWS_AT
     # Soot above the windows.
     for wx in WINDOW_X:

@@ -11,8 +11,9 @@ from kit.shapes import circle, figure, leaf, line, polar, rect
 BACKGROUND = "for_cli_bg.jpg"
 SHAPES = {1: "square", 2: "triangle", 3: "hexagon", 4: "circle"}  # by the categories that the page knows
 DISH_SIZE = 250
-# A customer's whole outline shows above the table, and sinks out of sight by its seat's height.
-SEAT_PLACES, SEAT_HEIGHT = row(400, 1648, 850, 4), 440
+# A customer stands on its seat's middle, just below the table's top at 683: its whole outline shows above the
+# table, and sinks out of sight by its seat's height.
+SEAT_PLACES, SEAT_HEIGHT = row(400, 1648, 630, 4), 440
 DISH_PLACES = row(520, 1528, 340, 4)
 
 

@@ -21,7 +21,7 @@ COLUMNS, ROWS = (1100, 1400, 1700), (600, 950)
 def dining_room():
     scene = Backdrop(seed=6)
     indoor.wall(scene, MINT.light(0.2))
-    indoor.floor(scene, 330)
+    indoor.floor(scene, 430)  # The waiter stands at 0.3 of the height.
     indoor.rug(scene, 450, 150, 760, PINK)
     for x in (-250, 480):
         scene.put(indoor.window(330, ORANGE), x, 850, BOTTOM)

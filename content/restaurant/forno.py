@@ -20,8 +20,8 @@ CAKES = ("cupcake", "pie", "birthday-cake", "shortcake", "doughnut", "croissant"
 def bakery():
     scene = Backdrop(seed=8)
     indoor.wall(scene, YELLOW.light(0.6), None)
-    indoor.tiles(scene, 320, 880)
-    indoor.floor(scene, 320, CREAM, SKY.light(0.2))
+    indoor.tiles(scene, 430, 880)
+    indoor.floor(scene, 430, CREAM, SKY.light(0.2))  # The waiter stands at 0.3 of the height.
     for left, things in ((-420, "honey-pot butter jar"), (330, "bread sheaf-of-rice baguette-bread"),
                          (2100, "glass-of-milk egg salt")):
         indoor.shelf(scene, left, left + 520, 1010, [art(name, 130) for name in things.split()])

@@ -24,7 +24,7 @@ DRY = "canned-food honey-pot bread cookie salt baguette-bread pretzel popcorn"
 def pantry():
     scene = Backdrop(seed=10)
     indoor.wall(scene, PEACH.light(0.2), "dots")
-    indoor.floor(scene, 330, CREAM, GREEN.light(0.55))
+    indoor.floor(scene, 430, CREAM, GREEN.light(0.55))  # The mouse stands at 0.3 of the height.
     for x in (-260, 1040, 2300):
         scene.put(indoor.window(300, GREEN.light(0.2)), x, 880, BOTTOM)
     return scene

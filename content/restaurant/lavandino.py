@@ -22,6 +22,7 @@ def scullery():
     indoor.tiles(scene, 0, 720)
     indoor.counter(scene, 170, SKY, top=CREAM, depth=90)
     scene.put(indoor.window(320, SKY), 1024, 880, BOTTOM)
+    indoor.stool(scene, 0.46 * scene.width, 0.38 * scene.height, 360)  # where the otter stands at the sink
     for y in LEVELS:
         for left, right in ((scene.left - 60, 540), (scene.width - 540, scene.right + 60)):
             indoor.shelf(scene, left, right, y - BACK_SIZE[1] / 2 + 4)

@@ -9,7 +9,8 @@ from kit.scenery import places, plants
 from kit.sound import effects as fx
 
 BACKGROUND = "Logica_iena_bg.jpg"
-WIDTH, HEIGHT = 1920, 1080
+# Wider than 16:9, so that a 21:9 window, which shows the picture's whole width, still shows the hyena's head.
+WIDTH, HEIGHT = 2400, 1080
 BUSH_HEIGHT = 180
 # An animal is a little smaller than a bush, so that it hides whole: the child remembers where it went.
 CREATURE_HEIGHT = 150
@@ -18,8 +19,8 @@ BUSHES = [(LEAF, None), (GRASS, CORAL), (LEAF.mix(STRAW, 0.3), YELLOW), (GRASS.m
           (LEAF.dark(0.1), None), (GRASS.mix(STRAW, 0.2), CORAL)]
 CREATURES = ["mouse", "rabbit", "hedgehog", "chipmunk", "lizard", "badger"]
 # Two rows on the plain, clear of the hyena at the top right and of the back button; all of them stay on
-# screen at 4:3 (x 240 to 1680) and at 19.5:9 (y 97 to 983).
-PLACES = [(430, 230), (800, 250), (1170, 230), (1480, 260), (610, 520), (990, 540), (1360, 500)]
+# screen at 4:3 (x 480 to 1920) and at 21:9 (y 34 to 1046).
+PLACES = [(670, 230), (1040, 250), (1410, 230), (1720, 260), (850, 520), (1230, 540), (1600, 500)]
 
 
 @recipe

@@ -36,8 +36,8 @@ class EveryKindOfScreen : public testing::TestWithParam<Screen> {};
 TEST_P(EveryScreen, IsPlayedToItsEnd) {
   const Screen& screen = GetParam();
   // The keys take turns with the window's shapes; the tour tries every pair.
-  constexpr Size kWindows[] = {{1024, 768}, {1280, 720}, {1280, 800}, {1560, 720}};
-  Game game({.size = kWindows[screen.key % 4]});
+  constexpr Size kWindows[] = {{1024, 768}, {1280, 720}, {1280, 800}, {1560, 720}, {2560, 1080}};
+  Game game({.size = kWindows[screen.key % std::size(kWindows)]});
   game.enter(screen.world, screen.key);
   EXPECT_EQ(playThrough(game, screen), "");
   EXPECT_THAT(takeBadAssets(), IsEmpty());

@@ -200,7 +200,8 @@ class WholeVisit(Visit):
         self.until_screen("MainPage Farm", lambda: self.click(320, 240))
 
         button = ElementTree.parse(PACK / "MenuButtonsPos_Farm_1.xml").find("key[@id='1']")
-        dog = self.on_screen("mainpage_bg_Farm_1.jpg", button.findtext("xValue"), button.findtext("yValue"))
+        feet = self.on_screen("mainpage_bg_Farm_1.jpg", button.findtext("xValue"), button.findtext("yValue"))
+        dog = (feet[0], feet[1] - 25)  # The menu gives where the dog stands; a child taps its body.
         self.until_screen("CaneColore Farm", lambda: self.click(*dog))
 
         # Not seeing the toys, this child carries whatever lies in each place past every shadow.

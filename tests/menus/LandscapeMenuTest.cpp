@@ -55,6 +55,19 @@ class Landscape : public Test {
   MenuGame game;
 };
 
+// A mascot stands on its position: food brought to its mouth still covers its feet.
+TEST_F(Landscape, FoodBroughtToTheMouthIsEaten) {
+  open();
+  ASSERT_TRUE(game.waitUntil([&] { return mascot().isIdle(); }));
+  const Vec2 mouth = mascot().getSkeleton()->boneWorldPosition("bocca");
+  ASSERT_GT(mouth.y, onScreen(mascot().getPosition()).y + 20) << "the mouth is well above the feet";
+  game.press(onScreen(kFirstPlace));
+  game.slide(mouth);
+  game.release();
+  EXPECT_EQ(mascot().getState(), INPUT_CLOSE_MOUTH_CHEWING);
+  EXPECT_EQ(carried(), 0u);
+}
+
 TEST_F(Landscape, FoodIsEatenAndGrowsBackAtItsPlace) {
   open();
   ASSERT_THAT(food(), SizeIs(2)) << "no picture lies there twice";

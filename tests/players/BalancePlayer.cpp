@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "engine/scene/Director.h"
 #include "pages/savanna/LogicaGiraffaPage.h"
 #include "players/Player.h"
 
@@ -22,8 +25,16 @@ void carryATopBlockAcross(Game& game, LogicaGiraffaPage& page) {
   }
   const Side from = left.size() > right.size() ? Side::kLeft : Side::kRight;
   const Side to = from == Side::kLeft ? Side::kRight : Side::kLeft;
-  const Sprite& top = *page.getBlocks(from).back();
-  game.press(top.convertToWorldSpace(top.getContentSize().middle()));
+  // Any block of the stack brings its top one: the highest that the window shows, as a stack may rise past
+  // the window's top.
+  const Rect window{{1, 1}, {winSize().width - 2, winSize().height - 2}};
+  std::optional<Vec2> touch;
+  for (const auto& block : page.getBlocks(from)) {
+    const Vec2 middle = block->convertToWorldSpace(block->getContentSize().middle());
+    if (window.contains(middle)) touch = middle;
+  }
+  if (!touch) return;
+  game.press(*touch);
   game.slide(page.dropPoint(to));
   game.release();
 }

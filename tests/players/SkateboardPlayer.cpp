@@ -1,6 +1,7 @@
 #include "players/SkateboardPlayer.h"
 
 #include "PLOVA/controls/PLOVA_Button.h"
+#include "PLOVA/controls/PLOVA_SkeletonNode.h"
 #include "PLOVA/controls/PLOVA_TouchObject.h"
 #include "players/Player.h"
 
@@ -29,8 +30,11 @@ Vec2 segmentPoint(const ContaGabbianoPage& page, int number) {
 }
 
 Vec2 playPoint(const ContaGabbianoPage& page) {
-  const PLOVA_Button& button = *page.getPlayButton();
-  return button.getParent()->convertToWorldSpace(button.getPosition());
+  // Without its picture there is no button, and the seagull itself starts the ride.
+  if (const PLOVA_Button* button = page.getPlayButton())
+    return button->getParent()->convertToWorldSpace(button->getPosition());
+  const PLOVA_SkeletonNode& seagull = *page.getGabbiano();
+  return seagull.convertToWorldSpace(seagull.getSkeleton()->getBoundingBox().middle());
 }
 
 }  // namespace fennimo

@@ -65,6 +65,18 @@ def counter(p, y, colour=CORAL, top=WOOD.light(0.3), left=None, right=None, bott
     p.fill(rect(left, front, right, y + depth / 2, 12), top)
 
 
+def stool(p, x, y, width=300, bottom=0, colour=WOOD):
+    """A step stool from the floor at `bottom` whose seat's top is at y, for somebody to stand on there."""
+    for side in (-1, 1):
+        leg = x + side * (width / 2 - 40)
+        p.fill(polygon((leg - 16, y - 20), (leg + 16, y - 20), (leg + side * 26 + 18, bottom),
+                       (leg + side * 26 - 18, bottom), corner=6), colour.dark(0.2))
+    p.fill(rect(x - width / 2 + 40, (y + bottom) / 2 - 14, x + width / 2 - 40, (y + bottom) / 2 + 14, 8),
+           colour.dark(0.1))
+    p.fill(rect(x - width / 2 + 8, y - 46, x + width / 2 - 8, y - 20, 10), SHADOW)
+    p.fill(rect(x - width / 2, y - 36, x + width / 2, y, 12), colour)
+
+
 def shelf(p, left, right, y, things=(), colour=WOOD):
     """A shelf whose top is at y, with pictures standing along it."""
     for x in (left + 50, right - 50):

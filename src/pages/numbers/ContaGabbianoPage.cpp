@@ -1,5 +1,7 @@
 #include "pages/numbers/ContaGabbianoPage.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "PLOVA/controls/PLOVA_Button.h"
@@ -36,7 +38,7 @@ bool ContaGabbianoPage::init() {
   gabbiano_ = getSfondo()->addChild(create<PLOVA_SkeletonNode>("skin_SKATE"), 1);
   if (!gabbiano_) return false;
   gabbiano_->setScale(kGabbianoScale);
-  gabbiano_->setPosition(onSfondo(0.5f, 0));
+  gabbiano_->setPosition(footPlace());
   gabbiano_->getSkeleton()->setSkin("gabbiano");
   gabbiano_->getSkeleton()->loop(kTrack, kBreath);
   gabbiano_->setSelectorPressed([this] { onBtnPlayClick(); });
@@ -54,7 +56,7 @@ bool ContaGabbianoPage::init() {
 }
 
 void ContaGabbianoPage::addPanel() {
-  panel_ = addProp("cont_gabb_pannello.png", onSfondo(0.5f, 0), 1, {0.5f, 0});
+  panel_ = addProp("cont_gabb_pannello.png", footPlace(), 1, {0.5f, 0});
   playButton_ = panel_->addChild(create<PLOVA_Button>("cont_gabb_btn_play.png"));
   if (playButton_) {
     playButton_->setPosition(kPlayButtonPlace);
@@ -67,6 +69,10 @@ void ContaGabbianoPage::addPanel() {
     segments_.push_back(segment);
   }
   cursor_ = addSprite(*panel_, "cont_gabb_cursore.png", cursorAt(leftEdge(1)));
+}
+
+Vec2 ContaGabbianoPage::footPlace() const {
+  return {onSfondo(0.5f, 0).x, std::max(0.f, visibleSfondo().minY())};
 }
 
 // The bar.

@@ -33,6 +33,7 @@ class ContaGabbianoPage : public NumbersPage {
   /// Left to right.
   const std::vector<RefPtr<Sprite>>& getSegments() const { return segments_; }
   Sprite* getCursor() const { return cursor_; }
+  Sprite* getPanel() const { return panel_; }
   PLOVA_Button* getPlayButton() const { return playButton_; }
   PLOVA_SkeletonNode* getGabbiano() const { return gabbiano_; }
   /// The number that has dropped in; null before the first round.
@@ -47,6 +48,9 @@ class ContaGabbianoPage : public NumbersPage {
 
  private:
   void addPanel();
+  /// Where the seagull and the panel stand: the middle of the background's foot, or of the window's foot
+  /// where a window wider than the background cuts that off.
+  Vec2 footPlace() const;
   /// Lights segments 1 to `level` and stands the cursor at the right edge of the last of them.
   void setLevel(int level);
   // On the panel, of segment `number` from 1.

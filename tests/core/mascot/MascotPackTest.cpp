@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <regex>
 
 #include "PLOVA/Prelude.h"
@@ -33,6 +34,47 @@ TEST(MascotPack, EveryFileLoadsWithTheBonesThatPropsFollow) {
     EXPECT_FALSE(mascot->slotOutline("boundingbox").empty());
   }
   EXPECT_GT(files, 0);
+}
+
+/// The lowest and highest point of what the slots show, or of the one slot named.
+std::pair<float, float> heightOf(const skeleton::AnimationNode& mascot, std::string_view only = {}) {
+  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+  for (const auto slot : mascot.slotNames()) {
+    if (only.empty() ? slot == "boundingbox" : slot != only) continue;
+    for (const Vec2& point : mascot.slotOutline(slot))
+      low = std::min(low, point.y), high = std::max(high, point.y);
+  }
+  return {low, high};
+}
+
+// Pages place a mascot by where it stands: its feet are the skeleton's origin, whatever its shape and skin.
+TEST(MascotPack, EveryMascotStandsOnItsOrigin) {
+  Stage stage;
+  const std::regex mascotAtlas(R"(skin_[A-Z]+_\w+\.atlas)");
+  for (const auto& entry : std::filesystem::directory_iterator(Stage::samplePack())) {
+    if (!std::regex_match(entry.path().filename().string(), mascotAtlas)) continue;
+    SCOPED_TRACE(entry.path());
+    const auto mascot = load(entry.path().stem());
+    ASSERT_TRUE(mascot);
+    EXPECT_EQ(mascot->bonePosition("root"), Vec2(0, 0));
+    const auto [bottom, top] = heightOf(*mascot, "boundingbox");
+    EXPECT_NEAR(bottom, 0, 1);
+    EXPECT_NEAR(top, 1829, 1);
+  }
+  // Each shape, dressed: the feet are its pictures' lowest point.
+  for (const auto& [shape, skin] : {std::pair{"CERCHIO", "velociraptor"},
+                                    {"QUADRATO", "t-rex"},
+                                    {"TRIANGOLO", "dracorex"},
+                                    {"ROMBO", "allodesmus"},
+                                    {"ESAGONO", "mammut"}}) {
+    SCOPED_TRACE(skin);
+    const auto mascot = load(fmt::format("skin_{}_Dinosaurs", shape));
+    ASSERT_TRUE(mascot);
+    mascot->setSkin(skin);
+    const auto [feet, ears] = heightOf(*mascot);
+    EXPECT_NEAR(feet, 0, 40) << "the feet reach the ground, and no further";
+    EXPECT_GT(ears, 1500);
+  }
 }
 
 TEST(MascotPack, ARaisedHandStaysUpWhateverTheBodyDoes) {

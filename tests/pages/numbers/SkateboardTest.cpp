@@ -4,8 +4,10 @@
 
 #include <regex>
 
+#include "PLOVA/controls/PLOVA_Button.h"
 #include "PLOVA/controls/PLOVA_SkeletonNode.h"
 #include "PLOVA/controls/PLOVA_TouchObject.h"
+#include "players/Playthrough.h"
 #include "players/SkateboardPlayer.h"
 
 namespace fennimo {
@@ -135,6 +137,52 @@ TEST_F(Skateboard, TheHintRunsTheCursorOnlyWhileNothingIsLitAndHoldsOffTheFinger
   EXPECT_FLOAT_EQ(page->getCursor()->getPositionX(), page->getSegments()[0]->getBoundingBox().minX());
   game.tap(segmentPoint(*page, 1));
   EXPECT_FALSE(game.waitUntil([&] { return page->getCursor()->getNumberOfRunningActions() > 0; }, 25));
+}
+
+/// Whether the whole of `node`'s box lies in the window.
+bool inWindow(const Node& node, Size window) {
+  const Rect box = node.getWorldBoundingBox();
+  return box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= window.width && box.maxY() <= window.height;
+}
+
+class SkateboardWindow : public TestWithParam<Size> {};
+
+// On a window wider than the background, the bar and the play button used to lie below the window.
+TEST_P(SkateboardWindow, TheBarThePlayButtonAndTheSeagullLieInTheWindowAndARideIsPlayedThere) {
+  const Size window = GetParam();
+  Game game({.size = window});
+  auto& page = game.open<ContaGabbianoPage>("Numbers", 15);
+  ASSERT_TRUE(game.waitUntil([&] { return page.isPlayAllowed(); }, 10));
+
+  for (const auto& segment : page.getSegments()) EXPECT_TRUE(inWindow(*segment, window));
+  EXPECT_TRUE(inWindow(*page.getPlayButton(), window));
+  const PLOVA_SkeletonNode& seagull = *page.getGabbiano();
+  const Rect body = seagull.getSkeleton()->getBoundingBox();
+  EXPECT_LE(seagull.convertToWorldSpace(body.size.at(0, 0.95f) + body.origin).y, window.height)
+      << "the seagull keeps its head";
+  // Where the background reaches the window's foot, the panel stands on the background's.
+  const float foot = page.getSfondo()->convertToWorldSpace({0, 0}).y;
+  EXPECT_FLOAT_EQ(page.getPanel()->getPositionY(),
+                  foot < 0 ? page.getSfondo()->convertToNodeSpace({0, 0}).y : 0);
+
+  const int round = page.getNstep();
+  game.tap(segmentPoint(page, page.getTarget()));
+  game.tap(playPoint(page));
+  EXPECT_TRUE(game.waitUntil([&] { return page.getNstep() > round || page.hasGameEnded(); }, 15));
+  EXPECT_EQ(game.touchesOutsideWindow(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SkateboardWindow,
+                         Values(Size{1024, 768}, Size{1280, 720}, Size{1560, 720}, Size{2560, 1080}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+TEST(SkateboardWithoutItsPlayButton, IsPlayedToItsEndByTappingTheSeagull) {
+  Game game;
+  game.addFixture("cont_gabb_btn_play.png", "no picture");
+  game.open<ContaGabbianoPage>("Numbers", 15);
+  EXPECT_EQ(playToTheNextPage(game), "");
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 namespace fennimo {
 
 Sprite* addSprite(Node& parent, const std::string& file, Vec2 position, int z, Vec2 anchor) {
-  const auto sprite = makeSprite(file);
+  // No name is no picture, not a missing file: the data that left it out is named where it is read.
+  const auto sprite = file.empty() ? create<Sprite>() : makeSprite(file);
   sprite->setAnchorPoint(anchor);
   sprite->setPosition(position);
   return parent.addChild(sprite, z);

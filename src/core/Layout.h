@@ -12,7 +12,8 @@ namespace fennimo {
 
 using Nodes = std::vector<RefPtr<Node>>;
 
-/// Adds a sprite of `file` to `parent` and returns it. A missing picture leaves it empty, never null.
+/// Adds a sprite of `file` to `parent` and returns it. A missing picture, or an empty name, leaves it empty,
+/// never null; an empty name is not reported.
 Sprite* addSprite(Node& parent, const std::string& file, Vec2 position, int z = 0,
                   Vec2 anchor = {0.5f, 0.5f});
 

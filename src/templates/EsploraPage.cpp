@@ -235,11 +235,14 @@ void EsploraPage::drawNumberPool() {
 }
 
 bool EsploraPage::nextStep() {
-  // Only the numbers of groups that can be caught: with none, the game is over rather than stuck.
+  // Only the numbers of groups that can be caught: with none, the game is over rather than stuck. A group
+  // that shows nothing, its pictures unusable, has nothing to fly into.
   std::vector<int> playable;
   for (int i = 0; i < static_cast<int>(numberPool_.size()); ++i) {
     const bool carried = std::ranges::any_of(esploraGroups_, [&](const auto& group) {
-      return group->getTag() == numberPool_[i] && group->getGroupEnabled() && group->getParent();
+      const Size size = scaledSize(*group);
+      return group->getTag() == numberPool_[i] && group->getGroupEnabled() && group->getParent() &&
+             size.width > 0 && size.height > 0;
     });
     if (carried) playable.push_back(i);
   }

@@ -31,7 +31,10 @@ bool onAButton(EsploraPage& page, Vec2 point) {
 
 EsploraGroup* wantedGroup(const EsploraPage& page) {
   for (const auto& group : page.getEsploraGroups()) {
-    if (group->getTag() == page.getCurrentNumber() && group->getGroupEnabled() && group->getParent())
+    // One whose pictures are unusable shows nothing, and a child would not look for it.
+    const Size size = group->getBoundingBox().size;
+    if (group->getTag() == page.getCurrentNumber() && group->getGroupEnabled() && group->getParent() &&
+        size.width > 0 && size.height > 0)
       return group;
   }
   return nullptr;

@@ -6,7 +6,7 @@
 /// The moves of the explore template's player, for tests.
 namespace fennimo {
 
-/// The group that carries the balloon's number, if one can be caught.
+/// A group that carries the balloon's number and shows, if one can be caught.
 EsploraGroup* wantedGroup(const EsploraPage& page);
 
 /// Taps the wanted group where the window shows it, or else holds a finger towards it for a moment, so that

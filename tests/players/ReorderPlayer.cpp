@@ -22,13 +22,16 @@ bool isRowStill(const ReorderRow& row) {
          });
 }
 
-void putOnePieceInPlace(Game& game, const ReorderRow& row) {
+void putOnePieceInPlace(Game& game, const ReorderRow& row, const RowOrder& order) {
   if (!isRowStill(row) || row.isSolved()) return;
   const Nodes& pieces = row.getPieces();
+  const auto wanted = [&](int place) { return order.empty() ? place : order.at(place); };
   int place = 0;
-  while (pieces[place]->getTag() == place) ++place;
+  while (place < std::ssize(pieces) && pieces[place]->getTag() == wanted(place)) ++place;
+  if (place == std::ssize(pieces)) return;
   const int from = static_cast<int>(
-      std::ranges::find_if(pieces, [&](const RefPtr<Node>& piece) { return piece->getTag() == place; }) -
+      std::ranges::find_if(pieces,
+                           [&](const RefPtr<Node>& piece) { return piece->getTag() == wanted(place); }) -
       pieces.begin());
   const Node& parent = *pieces[from]->getParent();
   const Vec2 grip = visibleMiddle(*pieces[from]);
@@ -41,10 +44,10 @@ void putOnePieceInPlace(Game& game, const ReorderRow& row) {
   game.release();
 }
 
-void sortRow(Game& game, const ReorderRow& row) {
+void sortRow(Game& game, const ReorderRow& row, const RowOrder& order) {
   // Each piece needs a move at most, and a move may find the row still settling.
   for (int tries = 0; !row.isSolved() && tries < 4 * std::ssize(row.getPieces()); ++tries) {
-    putOnePieceInPlace(game, row);
+    putOnePieceInPlace(game, row, order);
     game.wait(0.3f);
   }
 }

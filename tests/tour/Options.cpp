@@ -21,6 +21,7 @@ bool apply(Options& options, std::string_view name, std::string_view value) {
   if (name == "--size") return readSize(value, options.stage.size);
   if (name == "--seed") return read(value, options.stage.seed);
   if (name == "--seconds") return read(value, options.seconds) && options.seconds > 0;
+  if (name == "--damage") return read(value, options.damage.emplace());
   if (name == "--only") {
     const auto colon = value.find(':');
     options.world = value.substr(0, colon);
@@ -38,7 +39,7 @@ bool apply(Options& options, std::string_view name, std::string_view value) {
 
 const char* const Options::kUsage =
     "usage: tour look|play|monkey [--only WORLD[:KEY]] [--size WxH] [--lang CODE] [--seed N] [--seconds N] "
-    "[--assets DIR] [--shots DIR]";
+    "[--assets DIR] [--shots DIR] [--damage SEED]";
 
 std::optional<Options> Options::parse(std::span<char*> words) {
   if (words.size() % 2 == 0) return std::nullopt;

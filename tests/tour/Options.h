@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,9 @@ struct Options {
   std::optional<int> key;  ///< None for all.
   int seconds = 0;         ///< Simulated, a screen.
   std::string shots;       ///< The folder for screenshots; empty for none.
+  /// Whether to damage a quarter of the pack's files, as the tests do, with this seed. A game on a damaged
+  /// pack may end by itself, but only naming a file that it could not use.
+  std::optional<std::uint32_t> damage;
 
   static const char* const kUsage;
   /// None when the words make no sense.

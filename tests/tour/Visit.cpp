@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "players/Monkey.h"
 #include "players/Playthrough.h"
+#include "support/DamagedPack.h"
 #include "support/Screenshot.h"
 
 namespace fennimo::tour {
@@ -121,9 +122,23 @@ void showScreenBefore(Game& game, const Screen& screen) {
   takeBadAssets();
 }
 
-std::string exercise(Game& game, const Screen& screen, const Options& options) {
+/// A game on a damaged pack that cannot be played may end at once, or not open: either way the child is
+/// soon back on its menu. Any other game is played to its end.
+std::string playDamaged(Game& game, const Screen& screen, Report& report) {
+  if (!game.waitForInput()) return "the page never takes input";
+  const bool opened = game.isShowing(screen.sceneType);
+  if (!screen.isGame() || (opened && !game.hasReportedEnd())) return playThrough(game, screen);
+  report.endedByItself = true;
+  constexpr float kLongestCelebration = 60;
+  const auto onMenu = [&] { return game.isShowing(GameManager::sharedInstance().getMainScene()); };
+  if (!game.waitUntil(onMenu, kLongestCelebration) || !game.waitForInput())
+    return opened ? "the game ended by itself, but did not lead on" : "the page did not open, nor its menu";
+  return "";
+}
+
+std::string exercise(Game& game, const Screen& screen, const Options& options, Report& report) {
   switch (options.mode) {
-    case Mode::Play: return playThrough(game, screen);
+    case Mode::Play: return options.damage ? playDamaged(game, screen, report) : playThrough(game, screen);
     case Mode::Monkey:
       return Monkey(game, options.stage.seed * 1000 + screen.key).maul(screen, options.seconds);
     case Mode::Look: break;
@@ -139,15 +154,20 @@ std::string Report::json() const {
   const auto quoted = [](const std::string& text) { return Json::valueToQuotedString(text.c_str()); };
   std::string files;
   for (const auto& file : missing) files += (files.empty() ? "" : ",") + quoted(file);
+  const std::string ending = damagedPack ? fmt::format(R"(,"endedByItself":{})", endedByItself) : "";
   return fmt::format(R"({{"world":{},"key":{},"page":{},"ok":{},"missing":[{}],"leaked":{},)"
-                     R"("openMs":{:.0f},"frameMs":{:.1f},"frameMsP99":{:.1f},"drawCalls":{}}})",
+                     R"("openMs":{:.0f},"frameMs":{:.1f},"frameMsP99":{:.1f},"drawCalls":{}{}}})",
                      quoted(screen.world), screen.key, quoted(screen.page), ok(), files, leaked, openMs,
-                     frameMs, frameMsP99, drawCalls);
+                     frameMs, frameMsP99, drawCalls, ending);
 }
 
 Report visit(const Screen& screen, const Options& options) {
   Report report{screen};
   Game game(options.stage);
+  if (options.damage) {
+    damageSamplePack(game, *options.damage);
+    report.damagedPack = true;
+  }
   showScreenBefore(game, screen);
 
   const Stopwatch opening;
@@ -156,13 +176,15 @@ Report visit(const Screen& screen, const Options& options) {
   report.openMs = opening.ms();
   {
     Camera camera(game, screen, options);
-    report.problem = exercise(game, screen, options);
+    report.problem = exercise(game, screen, options, report);
     camera.measure(report);
     camera.saveShots();
   }
   Director::instance().shutDown();
   report.leaked = Node::liveCount();
   report.missing = takeBadAssets();
+  if (report.endedByItself && report.missing.empty() && report.problem.empty())
+    report.problem = "the game ended by itself without naming a file that it could not use";
   return report;
 }
 

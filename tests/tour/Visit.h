@@ -17,8 +17,12 @@ struct Report {
   double frameMs = 0;
   double frameMsP99 = 0;
   int drawCalls = 0;
+  /// Whether the pack was damaged, so that files may be missing.
+  bool damagedPack = false;
+  /// Whether the game ended, or never opened, before a move: on a damaged pack, it must name a file.
+  bool endedByItself = false;
 
-  bool ok() const { return problem.empty() && missing.empty() && leaked == 0; }
+  bool ok() const { return problem.empty() && (damagedPack || missing.empty()) && leaked == 0; }
   std::string json() const;
 };
 

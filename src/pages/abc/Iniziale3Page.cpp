@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace fennimo {
 namespace {
@@ -34,11 +35,16 @@ bool Iniziale3Page::init() {
   playTheme("maintheme_3.mp3");
   addSky();
   addAeroplane();
-  nextStep();
+  // The stars are laid out on the skies and cross the screen with them: without both pictures no round can
+  // be shown, and the game ends.
+  const bool skiesShown =
+      std::ranges::all_of(skies_, [](const auto& sky) { return sky->getContentSize().width > 0; });
+  if (skiesShown) nextStep();
   sayPhrases(*this, {26, 7 + static_cast<int>(random32() & 1)});
   addCelebration(abcCelebration(BalloonsModality::Rising, 0.26f, 0.5f));
   scheduleUpdate();
   trackScreen("Iniziale3 ABC");
+  if (!skiesShown) eventGameEnded();
   return true;
 }
 
@@ -236,11 +242,14 @@ void Iniziale3Page::eventAssociationUncorrected(AssociationObject*, AssociationO
 }
 
 void Iniziale3Page::eventGameEnded() {
-  sayPhrases(*this, {DizionarioObj::getRandomIdEsclamazione(), 9}, 0);
-  // The sky stops under the word card.
-  for (const auto& sky : skies_) sky->stopAllActions();
-  unscheduleUpdate();
-  WithWordCard::eventGameEnded();
+  if (std::exchange(ending_, true)) return;
+  // The card says its own praise and word, so it opens once the page has spoken.
+  sayPhrases(*this, {DizionarioObj::getRandomIdEsclamazione(), 9}, 0, [this] {
+    // The sky stops under the word card.
+    for (const auto& sky : skies_) sky->stopAllActions();
+    unscheduleUpdate();
+    WithWordCard::eventGameEnded();
+  });
 }
 
 }  // namespace fennimo

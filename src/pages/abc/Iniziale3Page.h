@@ -59,6 +59,7 @@ class Iniziale3Page : public WithWordCard<WithMascot<TrovaBasePage>> {
   AssociationObjects found_;
   std::vector<Vec2> starPlaces_;
   float radius_ = 0;
+  bool ending_ = false;
 };
 
 }  // namespace fennimo

@@ -23,8 +23,9 @@ void dressForFlight(BruminoObject& mascot) {
   mascot.handleInput(INPUT_ARM_UP);
 }
 
-void sayPhrases(Node& page, const std::vector<int>& ids, float delaySeconds) {
-  page.runAction(sequence(delay(delaySeconds), DizionarioObj::sharedInstance().getAudioSequenceFrase(ids)));
+void sayPhrases(Node& page, const std::vector<int>& ids, float delaySeconds, std::function<void()> then) {
+  page.runAction(sequence(delay(delaySeconds), DizionarioObj::sharedInstance().getAudioSequenceFrase(ids),
+                          then ? call(std::move(then)) : delay(0)));
 }
 
 void sayWordGameOpening(Node& page) {
@@ -43,6 +44,11 @@ std::string anotherLetter(const std::string& current) {
   std::string letter = current;
   while (letter == current) letter = static_cast<char>('A' + randomBelow(26));
   return letter;
+}
+
+std::string letterOn(const Node& node) {
+  const auto labels = node.childrenOfType<PLOVA_LabelTTF>();
+  return labels.empty() ? std::string() : labels.front()->getString();
 }
 
 PLOVA_LabelTTF* copyLetterLabel(const PLOVA_LabelTTF& label, Node& onto, float size) {

@@ -27,8 +27,10 @@ BruminoObject* addLetterMascot(Node& parent, int idPimbo, const MascotPlacement&
 /// Raises the character's cape ("mantello") and arm for flight.
 void dressForFlight(BruminoObject& mascot);
 
-/// Has `page` speak the dictionary's phrases, one after the other, after `delaySeconds`.
-void sayPhrases(Node& page, const std::vector<int>& ids, float delaySeconds = 1);
+/// Has `page` speak the dictionary's phrases, one after the other, after `delaySeconds`, and then do
+/// `then`, if given.
+void sayPhrases(Node& page, const std::vector<int>& ids, float delaySeconds = 1,
+                std::function<void()> then = {});
 
 /// Has `page` say one of the word games' three openings, after a second.
 void sayWordGameOpening(Node& page);
@@ -38,6 +40,9 @@ Celebration abcCelebration(BalloonsModality modality, float balloonScale, float 
 
 /// A letter from "A" to "Z", at random, other than `current`.
 std::string anotherLetter(const std::string& current);
+
+/// The text of the first label on `node`, such as the letter on a tile; empty if it has none.
+std::string letterOn(const Node& node);
 
 /// Puts a copy of `label` on `onto`, such as a tile's drag shadow: the same text, place and colour, in the
 /// letters' font at `size`.

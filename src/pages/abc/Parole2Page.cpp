@@ -32,6 +32,8 @@ bool Parole2Page::init() {
   mascot_->setContentSize(kMascotBox);
   mascot_->startFSM();
   addCelebration(abcCelebration(BalloonsModality::Rising, 0.3f, 0.6f));
+  // Twin letters look the same, so the word reads right with them either way round.
+  row_.setAlike([](const Node& a, const Node& b) { return letterOn(a) == letterOn(b); });
   nextStep();
   static const std::array<std::vector<int>, 3> kOpenings{{{12, 13}, {14}, {15, 16}}};
   sayPhrases(*this, kOpenings[randomBelow(3)]);
@@ -42,12 +44,16 @@ bool Parole2Page::init() {
 void Parole2Page::buildRow() {
   const Size screen = getScreenSize();
   const auto characters = splitCharacters(inCapitals(getWord().getValue()));
+  // A row that left a letter out would spell another word, or none.
+  if (std::ssize(characters) > kMostSigns) return;
   Nodes signs;
   float rowWidth = 0;
   for (const auto& character : characters) {
-    if (std::ssize(signs) == kMostSigns) break;
     auto sign = create<Sprite>(fmt::format("Parole_2_cartello0{}.png", signs.size() + 1));
-    if (!sign) continue;
+    if (!sign) {
+      for (const auto& made : signs) made->removeFromParent();
+      return;
+    }
     sign->setTag(std::ssize(signs));
     sign->setScale(screen.width / sign->getContentSize().width * kSignWidth);
     sign->setAnchorPoint({0.5f, 0});
@@ -81,10 +87,13 @@ void Parole2Page::buildRow() {
 bool Parole2Page::nextStep() {
   if (!CounterPage::nextStep()) return false;
   if (row_.getPieces().empty()) buildRow();
-  if (row_.getPieces().empty()) return true;
+  // Every round plays the same row: without one there is nothing to play.
+  if (row_.getPieces().empty()) {
+    eventGameEnded();
+    return false;
+  }
   Node& first = *row_.getPieces().front();
-  mascot_->setPosition(first.getContentSize().width / 2,
-                       first.getContentSize().height + 0.45f * scaledHeight(*mascot_));
+  mascot_->setPosition(pointInContent(first, 0.5f, 1));  // It stands on the sign.
   first.setLocalZOrder(kCharacterSignZ);
   // The signs go round in the new order when they come back.
   row_.shuffle(ReorderRow::Placing::Later);

@@ -23,11 +23,8 @@ bool Parole4Page::init() {
   return true;
 }
 
-bool Parole4Page::canPlayStep() const {
-  return std::ranges::all_of(assObjectListA_, [this](const auto& tile) { return slotOf(*tile) != nullptr; });
-}
-
 void Parole4Page::bringTiles() {
+  // Each tile starts on a slot of its own, which the template has made sure it has.
   for (const auto& tile : assObjectListA_) tile->setPosition(slotOf(*tile)->getPosition());
   // Shuffled until the letters read otherwise: twin letters that trade places would not show it.
   shuffleMoving(assObjectListA_, [](const auto& a, const auto& b) { return letterOn(*a) == letterOn(*b); });

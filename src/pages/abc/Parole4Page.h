@@ -17,8 +17,6 @@ class Parole4Page : public WordTilesPage {
   Sprite* getOpenDoor() const { return openDoor_; }
 
  protected:
-  /// Each tile starts on a slot of its own.
-  bool canPlayStep() const override;
   void bringTiles() override;
   void eventWordDone() override;
 

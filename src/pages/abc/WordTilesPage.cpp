@@ -1,5 +1,7 @@
 #include "pages/abc/WordTilesPage.h"
 
+#include <algorithm>
+
 #include "core/dictionary/Spelling.h"
 #include "pages/common/StepNodes.h"
 
@@ -15,17 +17,14 @@ const PLOVA_LabelTTF* labelOf(const Node& node) {
 
 }  // namespace
 
-std::string WordTilesPage::letterOn(const Node& node) {
-  const PLOVA_LabelTTF* label = labelOf(node);
-  return label ? label->getString() : std::string();
-}
+std::string WordTilesPage::letterOn(const Node& node) { return fennimo::letterOn(node); }
 
 bool WordTilesPage::nextStep() {
   if (!AssociationPage::nextStep()) return false;
   sweepStep();
   letters_ = splitCharacters(inCapitals(getWord().getValue()));
   // The template keeps a step without slots, and the data may not hold the word: such a step is passed over.
-  while (!trimToWord() || !canPlayStep()) {
+  while (!trimToWord() || !everyTileHasASlot()) {
     if (!AssociationPage::nextStep()) return false;
   }
   setUpTiles();
@@ -60,6 +59,10 @@ bool WordTilesPage::trimToWord() {
   tiles.resize(length);
   setUpSlots(removed);
   return true;
+}
+
+bool WordTilesPage::everyTileHasASlot() const {
+  return std::ranges::all_of(assObjectListA_, [this](const auto& tile) { return slotOf(*tile) != nullptr; });
 }
 
 void WordTilesPage::setUpSlots(int removed) {

@@ -14,7 +14,8 @@ namespace fennimo {
 ///
 /// The data may hold more slots and tiles than the word has letters: those before the last are left out, the
 /// last slot taking the place of the one before it, and the row moves over to stay where it was centred.
-/// A step with fewer slots or tiles than letters is skipped.
+/// A step with fewer slots or tiles than letters is skipped, and so is one in which a tile that is kept
+/// belongs to no slot that is: nowhere would take it.
 ///
 /// A page says in its `Look` how the letters show, and brings the tiles on stage in `bringTiles`.
 class WordTilesPage : public WithWordCard<MascotAssociationPage> {
@@ -55,8 +56,6 @@ class WordTilesPage : public WithWordCard<MascotAssociationPage> {
   void eventAssociationOk(AssociationObject* tile, AssociationObject* slot) override;
   void eventAssociationUncorrected(AssociationObject* tile, AssociationObject* slot) override;
 
-  /// Whether the trimmed step can be played. The slots and tiles are not on stage yet.
-  virtual bool canPlayStep() const { return true; }
   /// The tiles are on the background with their letters, tile i of list A bearing letter i: they start
   /// where the page puts them and must end at rest, each at its final position.
   virtual void bringTiles() = 0;
@@ -70,6 +69,8 @@ class WordTilesPage : public WithWordCard<MascotAssociationPage> {
   void sweepStep();
   /// Leaves out the slots and tiles beyond the word; false when the step has too few.
   bool trimToWord();
+  /// Whether each tile left has a slot left to go to.
+  bool everyTileHasASlot() const;
   void setUpSlots(int removed);
   void setUpTiles();
   void addToStep(Node& node);

@@ -70,6 +70,7 @@ void ColourByDotsPage::setup(const Game& game) {
 
   addNumbers();
   addButtons(game.buttons);
+  colourWhatNoButtonPicks();
   if (!usedColors_.empty()) {
     const int first = randomOf(usedColors_);
     chooseColor(first);
@@ -131,6 +132,17 @@ void ColourByDotsPage::addButtons(const std::vector<ColourButton>& buttons) {
     button->setEnabled(number <= colors);
     buttons_.push_back(addChild(button, kButtonZ, number));
   }
+}
+
+void ColourByDotsPage::colourWhatNoButtonPicks() {
+  // A page without buttons throws the colour that it starts with, and no other.
+  if (buttons_.empty()) return;
+  // The child could never finish the picture; the rest of it can still be played.
+  std::erase_if(usedColors_, [this](int number) {
+    if (number <= std::ssize(buttons_) && buttons_[number - 1]) return false;
+    picture_.colourAreasOf(palette_[number - 1].color);
+    return true;
+  });
 }
 
 void ColourByDotsPage::onBtnColorClick(PLOVA_Button& pressed) {

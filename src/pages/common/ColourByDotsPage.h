@@ -63,7 +63,7 @@ class ColourByDotsPage : public WithMascot<ActivityPage> {
   int getCurrentColorIndex() const { return currentIndex_; }
   std::optional<Color> getCurrentColor() const;
   const Palette& getPalette() const { return palette_; }
-  /// The numbers of the colours that have dots, in the order of the dots.
+  /// The numbers of the colours that have dots and a button, in the order of the dots.
   const std::vector<int>& getUsedColors() const { return usedColors_; }
   /// The button of colour n is the n-th; null where its picture is missing. Those beyond the palette are
   /// disabled for good.
@@ -97,6 +97,9 @@ class ColourByDotsPage : public WithMascot<ActivityPage> {
   void placeLayout(const Layout& layout, bool tall);
   void addNumbers();
   void addButtons(const std::vector<ColourButton>& buttons);
+  /// Colours the areas of the colours that have no button, and takes those colours out of play. Not on a
+  /// page without buttons.
+  void colourWhatNoButtonPicks();
   void chooseColor(int index);
 
   Game game_;

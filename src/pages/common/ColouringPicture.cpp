@@ -10,6 +10,10 @@ namespace fennimo {
 
 bool ColouringPicture::load(Node& page, const Files& files, std::span<const Color> palette, Color tint) {
   final_->setOpacity(0);
+  // Data without the names has nothing to load, and no file to name as unusable.
+  for (const auto* file : {&files.paper, &files.dots, &files.borders, &files.finished}) {
+    if (file->empty()) return false;
+  }
   // All four are needed at once, so they are decoded side by side.
   const auto decoding = [](const std::string& file) {
     return Workers::run([file] { return Image::load(file); });
@@ -67,6 +71,15 @@ bool ColouringPicture::fill(Vec2 world, Color color, bool guided) {
   if (result != PLOVA_BucketPaint::kAccepted) return false;
   refresh();
   return true;
+}
+
+void ColouringPicture::colourAreasOf(Color color) {
+  bool painted = false;
+  for (const Pixel dot : bucket_.getDotsVector()) {
+    if (bucket_.colorOfDot(dot) == color)
+      painted = bucket_.guidedBucketPaint(dot, image_, color) == PLOVA_BucketPaint::kAccepted || painted;
+  }
+  if (painted) refresh();
 }
 
 void ColouringPicture::showFinal() {

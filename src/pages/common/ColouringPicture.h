@@ -23,7 +23,8 @@ class ColouringPicture {
   };
 
   /// Adds the pictures to `page`, with the finished one hidden. `tint` multiplies that one and the dots, for
-  /// the fills too. False, leaving all empty, unless there are four pictures of one size.
+  /// the fills too. False, leaving all empty, unless there are four pictures of one size. Names that are
+  /// empty are not looked for.
   bool load(Node& page, const Files& files, std::span<const Color> palette, Color tint = kWhite);
   /// Unscaled.
   Size size() const { return image_.size(); }
@@ -36,6 +37,8 @@ class ColouringPicture {
   /// Floods the area under a point and shows the result. False, with nothing painted, on an outline and, if
   /// `guided`, for any colour but that of the area's dot.
   bool fill(Vec2 world, Color color, bool guided = true);
+  /// Gives every area whose dot is `color` that colour, as if the child had.
+  void colourAreasOf(Color color);
   /// Whether every area has the colour of its dot.
   bool isComplete() const { return bucket_.getAreaCounter() == 0; }
   /// Shows the finished picture in place of the others.

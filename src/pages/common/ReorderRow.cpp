@@ -26,9 +26,28 @@ void ReorderRow::clear() {
   touchId_ = -1;
 }
 
+bool ReorderRow::fits(const Node& piece, int place) const {
+  if (piece.getTag() == place) return true;
+  if (!alike_) return false;
+  const auto own = std::ranges::find(pieces_, place, &Node::getTag);
+  return own != pieces_.end() && alike_(piece, **own);
+}
+
+bool ReorderRow::allAlike() const {
+  return alike_ &&
+         std::ranges::all_of(pieces_, [&](const auto& piece) { return alike_(*piece, *pieces_.front()); });
+}
+
+bool ReorderRow::canAllBeTaken() const {
+  return std::ranges::all_of(pieces_, [](const auto& piece) {
+    const Size size = piece->getBoundingBox().size;
+    return size.width > 0 && size.height > 0;
+  });
+}
+
 bool ReorderRow::isSolved() const {
   for (int place = 0; place < std::ssize(pieces_); ++place) {
-    if (pieces_[place]->getTag() != place) return false;
+    if (!fits(*pieces_[place], place)) return false;
   }
   return true;
 }
@@ -37,8 +56,11 @@ void ReorderRow::shuffle(Placing placing) {
   const int count = std::ssize(pieces_);
   // One piece has nowhere else to go.
   if (count >= 2) {
+    // Twins that trade places would leave it reading right.
+    const bool canReadWrong = !allAlike();
     bool moved = false;
-    while (!moved) {
+    while (!moved || (canReadWrong && isSolved())) {
+      moved = false;
       for (int j = 0; j < count; ++j) {
         const int r = randomBelow(count - j);
         std::swap(pieces_[j], pieces_[j + r]);

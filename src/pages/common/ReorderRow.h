@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/Layout.h"
@@ -15,6 +16,11 @@ namespace fennimo {
 /// places are in its space. The page decides when the row takes touches, and calls `update` every frame.
 class ReorderRow {
  public:
+  /// Whether two pieces look the same to the child, so that either may stand at the other's place.
+  using Alike = std::function<bool(const Node&, const Node&)>;
+
+  /// Without it, only a piece's own place is right for it.
+  void setAlike(Alike alike) { alike_ = std::move(alike); }
   /// Appends `piece` at the next place, which is where it stands now.
   void add(Node& piece);
   /// Forgets the pieces, leaving them where they are.
@@ -25,13 +31,17 @@ class ReorderRow {
   const std::vector<Vec2>& getPlaces() const { return places_; }
   /// The place of the piece being dragged, or -1.
   int getHeld() const { return held_; }
-  /// Whether every piece stands at the place of its tag.
+  /// Whether every piece shows, so that a finger can take it: one whose picture is unusable cannot be.
+  bool canAllBeTaken() const;
+  /// Whether the row reads right: every piece stands at the place of its tag, or of a piece that it looks
+  /// like.
   bool isSolved() const;
 
   /// Whether a shuffle puts the pieces at their new places at once, or leaves them for the page to move
   /// there.
   enum class Placing { AtOnce, Later };
-  /// Mixes a row of two or more pieces until it has changed, and places them as asked.
+  /// Mixes a row of two or more pieces until it has changed, and reads wrong unless all look alike, and
+  /// places them as asked.
   void shuffle(Placing placing = Placing::AtOnce);
 
   /// Takes the first piece under `touch`, unless one is held: it rises above the others, and a glide that
@@ -46,7 +56,11 @@ class ReorderRow {
 
  private:
   void exchange(int place);
+  /// Whether `piece` may stand at `place`.
+  bool fits(const Node& piece, int place) const;
+  bool allAlike() const;
 
+  Alike alike_;
   Nodes pieces_;
   std::vector<Vec2> places_;
   int held_ = -1;

@@ -1,6 +1,8 @@
 #include "pages/common/SideBarPage.h"
 
+#include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "core/Motion.h"
 #include "templates/Puzzles.h"
@@ -57,12 +59,30 @@ bool SideBarPage::nextStep() {
   } else {
     do {
       if (!AssociationPage::nextStep()) return false;
+      pairUp();
       dressStep();
     } while (assObjectListA_.empty());
     showStep();
   }
   layOnBar();
   return true;
+}
+
+void SideBarPage::pairUp() {
+  // A piece without a target would stay on the bar for good, and the round would never end.
+  AssociationObjects spare = std::exchange(assObjectListA_, {});
+  AssociationObjects targets = std::exchange(assObjectListB_, {});
+  for (const auto& target : targets) {
+    const auto piece = std::ranges::find_if(spare, [&](const auto& a) { return a->belongsWith(*target); });
+    if (piece == spare.end()) {
+      target->removeFromParent();
+      continue;
+    }
+    assObjectListA_.push_back(*piece);
+    assObjectListB_.push_back(target);
+    spare.erase(piece);
+  }
+  for (const auto& piece : spare) piece->removeFromParent();
 }
 
 void SideBarPage::showStep() {

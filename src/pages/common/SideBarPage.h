@@ -40,7 +40,7 @@ class SideBarPage : public AssociationPage {
   /// Shows the first background and puts the bar just beyond the right edge.
   void addSideBar();
   /// Lays the round's second half on the bar; or builds the next round, brings its targets and the bar in and
-  /// lays its first half. A round without pieces is passed over.
+  /// lays its first half. A round without a piece that one of its targets takes is passed over.
   bool nextStep() override;
   /// Fades in a background not shown yet. When all have been, the one shown stays.
   void changeBg();
@@ -63,6 +63,8 @@ class SideBarPage : public AssociationPage {
   virtual void cheerStep();
 
  private:
+  /// Puts piece i with target i. A piece that no target takes, and a target that no piece is left for, leave.
+  void pairUp();
   /// Puts a background not shown yet, unseen, over the others.
   Sprite* takeBackground();
   void showStep();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/render/Image.h"
 
 namespace fennimo {
@@ -55,8 +57,15 @@ bool AssociationVelociraptorPage::init() {
 
   addPlatforms();
   addColumns();
-  nextStep();
   trackScreen("AssociaVelociraptor Dinosaurs");
+  // Every column holds the same picture of the stone to catch: when it is unusable, no column can be played.
+  const Size stone = columns_.front()->getChildByTag(colour_)->getContentSize();
+  if (stone.width <= 0 || stone.height <= 0) {
+    inputEnabled_ = false;
+    eventGameEnded();
+    return true;
+  }
+  nextStep();
   return true;
 }
 
@@ -74,14 +83,22 @@ void AssociationVelociraptorPage::addColumns() {
   for (int i = 0; i < kColumns; ++i) {
     auto column = create<Node>();
     std::vector<int> pool{1, 2, 3, 4};
+    std::vector<Sprite*> stones;
     while (!pool.empty()) {
       const auto drawn = pool.begin() + static_cast<std::ptrdiff_t>(random32() % pool.size());
       const int colour = *drawn;
       pool.erase(drawn);
+      stones.push_back(addSprite(*column, stoneFile(colour), {}, 0, {0.5f, 0}));
+      stones.back()->setTag(colour);
+    }
+    // A stone without its picture still takes a stone's place, so that the column keeps its four steps.
+    const auto shown =
+        std::ranges::find_if(stones, [](const Sprite* stone) { return stone->getContentSize().height > 0; });
+    const Size usual = shown == stones.end() ? Size{} : (*shown)->getBoundingBox().size;
+    for (Sprite* stone : stones) {
       const Size size = column->getContentSize();
-      Sprite* stone = addSprite(*column, stoneFile(colour), {0, size.height}, 0, {0.5f, 0});
-      stone->setTag(colour);
-      const Size box = stone->getBoundingBox().size;
+      stone->setPosition({0, size.height});
+      const Size box = stone->getContentSize().height > 0 ? stone->getBoundingBox().size : usual;
       column->setContentSize({box.width, size.height + box.height});
     }
     column->setPosition({(kFirstColumnX + kColumnSpacing * static_cast<float>(i + 1)) * sfondoSize().width,

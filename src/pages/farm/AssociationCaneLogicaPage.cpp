@@ -27,8 +27,14 @@ bool AssociationCaneLogicaPage::init() {
   addSmoke();
   addCelebration({.pictures = balloonSet("fiori", 5), .balloonScale = 0.23f});
   mascot_->startFSM();
-  nextStep();
   trackScreen("CaneLogica Farm");
+  // The things come in the cart, behind its hatches: without its picture no round can be shown.
+  const Size cart = cart_->getContentSize();
+  if (cart.width <= 0 || cart.height <= 0) {
+    eventGameEnded();
+    return true;
+  }
+  nextStep();
   return true;
 }
 

@@ -43,10 +43,14 @@ bool AssociationBarbagianniPage::nextStep() {
     }
     buildRow(count);
   }
+  // Every round sorts the same row, which a piece that cannot be taken leaves unplayable.
+  if (row_.getPieces().empty()) {
+    eventGameEnded();
+    return false;
+  }
   Node& first = *row_.getPieces().front();
   mascot_->stopAllActionsByTag(kHopsTag);
-  mascot_->setPosition(pointInContent(first, 0.5f, 1) +
-                       Vec2{0, 0.45f * mascot_->getBoundingBox().size.height});
+  mascot_->setPosition(pointInContent(first, 0.5f, 1));  // It perches on the piece.
   first.setLocalZOrder(1);
   row_.shuffle();
   rowTakesTouches_ = true;
@@ -73,6 +77,11 @@ void AssociationBarbagianniPage::buildRow(int count) {
                       0.8f * screen.height / lastHeight);
   }
   for (Sprite* piece : pieces) row_.add(*piece);
+  if (!row_.canAllBeTaken()) {
+    for (Sprite* piece : pieces) piece->removeFromParent();
+    row_.clear();
+    return;
+  }
 
   Node& first = *pieces.front();
   mascot_->setScale(screen.width / first.getScaleX() * kMascotScale,

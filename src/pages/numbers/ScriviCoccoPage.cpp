@@ -132,8 +132,9 @@ void ScriviCoccoPage::bringPieces() {
   float slot = 0.5f;
   for (const auto& piece : assObjectListA_) {
     const Size size = piece->getContentSize();
-    const float scale =
-        size.width > size.height ? 0.4f * barWidth / size.width : 0.18f * screen.height / size.height;
+    // Without the bar's picture a wide piece has nothing to measure by, and takes the tall pieces' rule.
+    const float scale = size.width > size.height && barWidth > 0 ? 0.4f * barWidth / size.width
+                                                                 : 0.18f * screen.height / size.height;
     // On a small window the bar shows little of itself, and a piece would stand past the edge.
     const float x =
         std::min(bar_->getPositionX() - 0.75f * barWidth, screen.width - 0.5f * scale * size.width);

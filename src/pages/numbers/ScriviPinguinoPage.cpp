@@ -68,22 +68,17 @@ bool ScriviPinguinoPage::init() {
 }
 
 bool ScriviPinguinoPage::nextStep() {
-  if (!LineeSplineBasePage::nextStep()) return false;
+  // A round without a fire to put out would never lead on. The fires are all one picture: when it is
+  // unusable, no round can be played, and the game ends.
+  do {
+    if (!LineeSplineBasePage::nextStep()) return false;
+    placePrize();
+    addFires(stepNumber());
+  } while (fires_.empty());
   const float s = getSfondo()->getScale();
-
-  // The number's picture stays where it is, now held by its top-right corner.
   Sprite& trace = *getTrattImageList().front();
-  trace.setPosition(trace.getPosition() + trace.getBoundingBox().size.middle());
-  trace.setAnchorPoint({1, 1});
-  Sprite& prize = *getSprPremio();
-  prize.stopAllActions();
-  prize.setAnchorPoint(trace.getAnchorPoint());
-  prize.setPosition(trace.getPosition());
-  prize.setOpacity(0);
-  prize.setScale(s);
   route_ = getRoute();
 
-  addFires(stepNumber());
   const float scale = trace.getScale();
   trace.runAction(sequence(scaleTo(0, 0), delay(0.3f), scaleTo(1, scale),
                            soundEffect(numberVoice(static_cast<int>(fires_.size())))));
@@ -103,6 +98,19 @@ bool ScriviPinguinoPage::nextStep() {
   for (int i = 0; i < std::min(2, static_cast<int>(fires_.size())); ++i) light(*fires_[i]);
   fireSound_.startLoopSoundAction(*this, "flames.mp3", 10);
   return true;
+}
+
+void ScriviPinguinoPage::placePrize() {
+  // The number's picture stays where it is, now held by its top-right corner.
+  Sprite& trace = *getTrattImageList().front();
+  trace.setPosition(trace.getPosition() + trace.getBoundingBox().size.middle());
+  trace.setAnchorPoint({1, 1});
+  Sprite& prize = *getSprPremio();
+  prize.stopAllActions();
+  prize.setAnchorPoint(trace.getAnchorPoint());
+  prize.setPosition(trace.getPosition());
+  prize.setOpacity(0);
+  prize.setScale(getSfondo()->getScale());
 }
 
 void ScriviPinguinoPage::addFires(int k) {

@@ -38,6 +38,8 @@ class ScriviPinguinoPage : public TracingFrame<LineeSplineBasePage> {
   bool nextStep() override;
   void eventLevelEnded() override;
 
+  /// Holds the number's picture by its top-right corner, and lays the prize over it.
+  void placePrize();
   void addFires(int k);
   void light(PLOVA_TouchObject& fire);
   void putOut(PLOVA_TouchObject& fire);

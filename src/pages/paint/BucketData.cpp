@@ -8,7 +8,7 @@ namespace fennimo {
 BucketData BucketData::load() {
   const int key = GameManager::sharedInstance().getKey();
   const DataFile file = DataFile::ofWorld("bucketData");
-  const pugi::xml_node game = file.first(DataFile::keyPath(key));
+  const pugi::xml_node game = file.game(key);
   const auto fileName = [&](const char* attribute) {
     std::string name = textOf(game, attribute);
     if (const auto at = name.find("%d"); at != std::string::npos) name.replace(at, 2, std::to_string(key));

@@ -32,9 +32,11 @@ bool BucketPage::init() {
   bar->setPositionX(screen.width + bar->getContentSize().width);
   bar->runAction(enterTo({screen.width, 0}));
 
-  addPicture(data, addButtons());
+  canBePlayed_ = addPicture(data, addButtons());
   if (pixelMode_) addSquares(data.pixelRotation);
   addStrips(data.palette);
+  // Without colours, or a picture to show them by, none can be chosen.
+  canBePlayed_ = canBePlayed_ && !freeStrip_->getImages().empty();
 
   const GameManager& game = GameManager::sharedInstance();
   trackScreen(fmt::format("Bucket Page {} {}", game.getKey(), game.getGameName()));
@@ -66,12 +68,20 @@ Rect BucketPage::addButtons() {
           {screen.width - barWidth() - corner.x - 2 * margin, screen.height - corner.y - 2 * margin}};
 }
 
-void BucketPage::addPicture(const BucketData& data, const Rect& room) {
-  if (!picture_.load(*this, data.files, colorsOf(data.palette))) return;
+void BucketPage::onEnter() {
+  PaintingPage::onEnter();
+  if (canBePlayed_) return;
+  reportEnd();
+  runScene(GameManager::sharedInstance().getMainScene());
+}
+
+bool BucketPage::addPicture(const BucketData& data, const Rect& room) {
+  if (!picture_.load(*this, data.files, colorsOf(data.palette))) return false;
   const Size size = picture_.size();
   picture_.place({room.middle().x, getscreenMiddle().y},
                  std::min(room.size.width / size.width, room.size.height / size.height));
   picture_.dots().setOpacity(guided_ ? 255 : 0);
+  return true;
 }
 
 void BucketPage::addSquares(float rotation) {

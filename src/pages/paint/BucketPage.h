@@ -21,6 +21,8 @@ class BucketPage : public PaintingPage {
   };
 
   bool init() override;
+  /// Without a picture or colours there is nothing to play: the game ends, and the menu comes back.
+  void onEnter() override;
   bool onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override { touchPoint_ = touch.location; }
   void onTouchEnded(const Touch&) override { rubbing_ = false; }
@@ -41,7 +43,8 @@ class BucketPage : public PaintingPage {
   void btnMagicPressed() override;
 
   Rect addButtons();
-  void addPicture(const BucketData& data, const Rect& room);
+  /// False when the picture is unusable.
+  bool addPicture(const BucketData& data, const Rect& room);
   void addSquares(float rotation);
   void addStrips(const Palette& palette);
   void greyOtherSquares(Color chosen);
@@ -58,6 +61,7 @@ class BucketPage : public PaintingPage {
   double quietUntil_ = 0;  ///< By the clock: a rubbed square makes no sound before then.
   bool pixelMode_ = false;
   bool guided_ = false;
+  bool canBePlayed_ = false;  ///< With a picture and colours to choose.
   bool rubbing_ = false;
 };
 

@@ -23,8 +23,14 @@ bool AssociationFornoPage::init() {
   // The next round's targets may arrive while the oven is still crossing back unseen.
   oven_->setCascadeOpacityEnabled(true);
   addCelebration({.pictures = balloonSet("cake_", 6)});
-  startServing();
   trackScreen("Forno Restaurant");
+  // The cakes' places are the oven's mouths: without its picture no round can be shown, and the game ends.
+  const Size oven = oven_->getContentSize();
+  if (oven.width <= 0 || oven.height <= 0) {
+    eventGameEnded();
+    return true;
+  }
+  startServing();
   return true;
 }
 

@@ -52,10 +52,14 @@ bool LogicaLeonePage::nextStep() {
   prize_->setOpacity(255);
 
   if (row_.getPieces().empty()) buildLadder(std::clamp(getCounterFrom(), kFewestRungs, kMostRungs));
+  // Every round climbs the same ladder: without one there is nothing to play.
+  if (row_.getPieces().empty()) {
+    eventGameEnded();
+    return false;
+  }
   Node& lowest = *row_.getPieces().front();
   mascot_->stopAllActionsByTag(kClimbTag);
-  mascot_->setPosition(pointInContent(lowest, 0.5f, 1) +
-                       Vec2{0, 0.45f * mascot_->getBoundingBox().size.height});
+  mascot_->setPosition(pointInContent(lowest, 0.5f, 1));  // It stands on the rung.
   lowest.setLocalZOrder(kLowestRungZ);
   row_.shuffle();
   rowTakesTouches_ = true;
@@ -68,6 +72,11 @@ void LogicaLeonePage::buildLadder(int rungs) {
     rung->setTag(i);
     rung->setPosition(kLadderStart * sfondoSize().width + (i + 0.5f) * rung->getBoundingBox().size.width, 0);
     row_.add(*rung);
+  }
+  if (!row_.canAllBeTaken()) {
+    for (const auto& rung : row_.getPieces()) rung->removeFromParent();
+    row_.clear();
+    return;
   }
   Node& lowest = *row_.getPieces().front();
   mascot_->setScale(sfondoSize().width / lowest.getScaleX() * kMascotScale,

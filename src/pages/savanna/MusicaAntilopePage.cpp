@@ -1,5 +1,7 @@
 #include "pages/savanna/MusicaAntilopePage.h"
 
+#include <algorithm>
+
 #include "core/effects/FollowBone.h"
 #include "pages/common/Numerals.h"
 
@@ -32,6 +34,7 @@ constexpr int kLake = 1;
 constexpr int kDrum = 2;
 
 std::string noteSound(int n) { return "bar_" + std::to_string(n) + ".mp3"; }
+std::string stoneFile(int n) { return "Musica_antilope_sasso0" + std::to_string(n) + ".png"; }
 
 /// The number that a stone ("sasso") shows, from its picture's name.
 int numberOf(const Sprite& stone) {
@@ -56,7 +59,15 @@ bool MusicaAntilopePage::init() {
   addProp("Musica_antilope_pentagramma.png", onSfondo(0.345f, 0.32f), kStaffZ);
   score_ = addProp("Musica_antilope_spartito.png", onSfondo(0.5f, 0), 0, {0.5f, 0});
   addInstruments();
-  melody_ = drawn_ = drawMelody(kNotes);
+  melody_ = drawMelody(kNotes);
+  // An instrument whose picture is unusable cannot be hit, and a stone whose picture is shows no number:
+  // their notes are left out, and with none left the melody is over before it begins.
+  std::erase_if(melody_, [this](int n) {
+    const Size size = getInstrument(n)->getBoundingBox().size;
+    return size.width <= 0 || size.height <= 0 || !create<Sprite>(stoneFile(n));
+  });
+  melody_.erase(std::unique(melody_.begin(), melody_.end()), melody_.end());
+  drawn_ = melody_;
   addCelebration({.pictures = balloonSet("stelle", 5),
                   .modality = BalloonsModality::Crossing,
                   .balloonScale = 0.26f,
@@ -105,8 +116,7 @@ bool MusicaAntilopePage::nextStep() {
   }
   mascot_->handleInput(INPUT_ARM_DOWN);
   mascot_->nextInput(INPUT_ARM_UP);
-  const std::string file = "Musica_antilope_sasso0" + std::to_string(melody_.front()) + ".png";
-  Sprite* stone = addSprite(*this, file, {0, 0});
+  Sprite* stone = addSprite(*this, stoneFile(melody_.front()), {0, 0});
   stone->setTag(kStoneTag);
   stone->setScale(0);
   followBone(*stone, *mascot_, {"MANO DESTRA", {0, 0.6f}});

@@ -60,14 +60,17 @@ bool PuzzleUpupaPage::init() {
 }
 
 bool PuzzleUpupaPage::nextStep() {
-  if (!CounterPage::nextStep()) return false;
-  if (frame_) frame_->removeFromParent();
-  for (const auto& strip : row_.getPieces()) strip->removeFromParent();
-  row_.clear();
-
-  const int strips = drawTarget(kFewestStrips, kMostStrips);
-  const int picture = pictureFor(strips, random32());
-  cutPicture(picture, strips);
+  int picture = 0;
+  // A strip whose picture is unusable could never be taken: such a round is passed over.
+  do {
+    if (!CounterPage::nextStep()) return false;
+    if (frame_) frame_->removeFromParent();
+    for (const auto& strip : row_.getPieces()) strip->removeFromParent();
+    row_.clear();
+    const int strips = drawTarget(kFewestStrips, kMostStrips);
+    picture = pictureFor(strips, random32());
+    cutPicture(picture, strips);
+  } while (!row_.canAllBeTaken());
   row_.shuffle();
   mapPoints(picture);
 

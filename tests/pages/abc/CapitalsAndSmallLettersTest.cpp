@@ -49,16 +49,18 @@ class CapitalsAndSmallLetters : public Test {
     return game.open<Special4Page>("ABC", kKey);
   }
 
-  void prepare(std::initializer_list<int> pairs) {
+  /// With `attributes` on every step, and at least `objects` pairs in the key.
+  void prepare(std::initializer_list<int> pairs, std::string_view attributes = "", int objects = 0) {
     Image(270, 230, kWhite).save(game.fixtures() + "piece.png");
     Image(300, 330, kWhite).save(game.fixtures() + "frame.png");
     std::string pieces, frames, corners, steps;
-    for (int n = 1; n <= std::max(pairs); ++n) {
+    for (int n = 1; n <= std::max(std::max(pairs), objects); ++n) {
       pieces += fmt::format(R"(<object id="{0}" file="piece.png" cat="{0}"/>)", n);
       frames += fmt::format(R"(<object id="{0}" file="frame.png" cat="{0}"/>)", n);
       corners += fmt::format(R"(<position posX="{}" posY="900"/>)", 300 * n);
     }
-    for (int id = 0; int count : pairs) steps += fmt::format(R"(<step id="{}" nslot="{}"/>)", ++id, count);
+    for (int id = 0; int count : pairs)
+      steps += fmt::format(R"(<step id="{}" nslot="{}" {}/>)", ++id, count, attributes);
     game.addFixture("associationData_ABC.xml",
                     fmt::format(R"(<data><key id="{}" img="Special_4_bg.jpg"><objects type="A">{}</objects>
                                   <objects type="B">{}</objects><positions type="B">{}</positions>
@@ -184,6 +186,18 @@ TEST_F(CapitalsAndSmallLetters, LettersAreNotRepeatedAndPairsBeyondThemLeave) {
   EXPECT_THAT(page.getSfondo()->childrenOfType<AssociationObject>(), SizeIs(3));
   matchUntilLeft(page, 0);
   EXPECT_EQ(game.sounds.count("puff.mp3"), 1);
+}
+
+TEST_F(CapitalsAndSmallLetters, PiecesWithoutAFrameLeaveTheRound) {
+  // Every piece of the key comes, but only two frames.
+  prepare({2, 2}, R"(getAll="true")", 5);
+  auto& page = game.open<Special4Page>("ABC", kKey);
+  EXPECT_THAT(page.getAssObjectListA(), SizeIs(2));
+  for (int i = 0; i < 2; ++i)
+    EXPECT_TRUE(page.getAssObjectListA()[i]->belongsWith(*page.getAssObjectListB()[i])) << i;
+  matchUntilLeft(page, 0);
+  EXPECT_EQ(game.sounds.count("puff.mp3"), 1);
+  EXPECT_TRUE(game.waitUntil([&] { return page.getNstep() == 2; }, 4));
 }
 
 TEST_F(CapitalsAndSmallLetters, WithoutLettersTheGameEnds) {

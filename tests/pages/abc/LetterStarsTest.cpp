@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/GameManager.h"
 #include "pages/abc/Iniziale3Page.h"
 #include "players/StarsPlayer.h"
 #include "support/DataFields.h"
@@ -118,11 +119,41 @@ TEST(LetterStars, SkipRoundsWithoutAStarToFind) {
   AssociationObject* star = findOne(game, page);
   ASSERT_NE(star, nullptr);
   EXPECT_EQ(star->getIdObj(), 1);
-  EXPECT_TRUE(game.waitUntil([&] { return !page.childrenOfType<ABC_BookPanel>().empty(); }, 2));
+  // The page's praise and phrase are over before the card opens, which says its own: they used to start
+  // together.
+  std::set<int> voices;
+  ASSERT_TRUE(game.waitUntil(
+      [&] {
+        if (!page.childrenOfType<ABC_BookPanel>().empty()) return true;
+        for (const auto& sound : Audio::instance().playing()) {
+          if (sound.file.ends_with("_en.mp3")) voices.insert(sound.id);
+        }
+        return false;
+      },
+      10));
+  EXPECT_THAT(voices, Not(IsEmpty()));
+  const auto cardSpeaks = [&] {
+    return std::ranges::any_of(Audio::instance().playing(), [&](const auto& sound) {
+      return sound.file.ends_with("_en.mp3") && !voices.contains(sound.id);
+    });
+  };
+  ASSERT_TRUE(game.waitUntil(cardSpeaks, 2));
+  for (const auto& sound : Audio::instance().playing())
+    EXPECT_FALSE(voices.contains(sound.id)) << sound.file << " still speaks";
   // The sky stops under the word card.
   const float x = page.getSky(0)->getPositionX();
   game.wait(1);
   EXPECT_EQ(page.getSky(0)->getPositionX(), x);
+}
+
+TEST(LetterStars, EndWithoutARoundWhenTheFirstSkyCannotBeShown) {
+  Game game;
+  game.addFixture("Iniziale_3_bg1.jpg", "no picture");
+  auto& page = game.open<Iniziale3Page>("ABC", kKey);
+  EXPECT_TRUE(game.waitUntil([&] { return game.hasReportedEnd(); }, 10));
+  EXPECT_FALSE(page.getTouchActive());
+  EXPECT_TRUE(
+      game.waitUntil([&] { return game.isShowing(GameManager::sharedInstance().getMainScene()); }, 60));
 }
 
 }  // namespace

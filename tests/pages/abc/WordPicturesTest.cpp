@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/dictionary/Spelling.h"
+#include "engine/base/Log.h"
 
 #include "pages/abc/Special1Group.h"
 #include "pages/abc/Special1Page.h"
@@ -179,6 +180,60 @@ TEST_F(WordPictures, NumbersBeyondTheLettersAreNeverAskedFor) {
   const std::vector<int> asked = playToTheEnd(page);
   EXPECT_THAT(asked, UnorderedElementsAre(0, 1, 2)) << "the game ends when no letter is left";
   EXPECT_TRUE(game.waitUntil([&] { return !game.page<Special1Page>(); }, 60)) << "and leads on";
+}
+
+/// A window and a seed, which picks the words and so the places they take.
+struct FirstSight {
+  Size window;
+  std::uint32_t seed;
+};
+
+class WordPicturesAtFirstSight : public TestWithParam<FirstSight> {};
+
+// The character and its balloon hover in the middle of the window, above the groups, until the child first
+// flies it: no picture and no letter of the pack's meadow may start behind them, whatever the window's shape.
+TEST_P(WordPicturesAtFirstSight, NoPictureStartsBehindTheCharacter) {
+  Game game({.size = GetParam().window, .seed = GetParam().seed});
+  auto& page = game.open<Special1Page>("ABC", kKey);
+  ASSERT_TRUE(game.waitUntil([&] { return page.isStepOpen(); }));
+  const Node& fox = *page.getMascot()->getSkeleton();
+  const Node& balloon = *page.getNumberBalloon();
+  // All that it and its balloon cover while they bob up and down once.
+  Rect covered = fox.getWorldBoundingBox();
+  const auto cover = [&covered](const Rect& more) {
+    const Vec2 low{std::min(covered.minX(), more.minX()), std::min(covered.minY(), more.minY())};
+    const Vec2 high{std::max(covered.maxX(), more.maxX()), std::max(covered.maxY(), more.maxY())};
+    covered = {low, {high.x - low.x, high.y - low.y}};
+  };
+  for (int frame = 0; frame < 150; ++frame) {
+    game.step();
+    cover(fox.getWorldBoundingBox());
+    cover(balloon.getWorldBoundingBox());
+  }
+  ASSERT_GT(covered.size.height, 0.2f * GetParam().window.height);
+  for (const auto& shown : page.getEsploraGroups()) {
+    const auto& one = dynamic_cast<const Special1Group&>(*shown);
+    if (!one.getPicture() || !one.getParent()) continue;
+    EXPECT_FALSE(one.getPicture()->getWorldBoundingBox().intersects(covered)) << one.getParola()->getKey();
+    EXPECT_FALSE(one.getLabel()->getWorldBoundingBox().intersects(covered)) << one.getParola()->getKey();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WordPicturesAtFirstSight,
+                         Values(FirstSight{{1024, 768}, 1}, FirstSight{{1024, 768}, 2},
+                                FirstSight{{1280, 720}, 3}, FirstSight{{1560, 720}, 4},
+                                FirstSight{{2560, 1080}, 5}, FirstSight{{2560, 1080}, 6}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}_{}", info.param.window.width, info.param.window.height,
+                                              info.param.seed);
+                         });
+
+TEST_F(WordPictures, ALetterWhosePicturesAreUnusableIsNeverAskedFor) {
+  game.addFixture("obj_bee.png", "");
+  auto& page = open(2, 3, 3, {{300, 200, kGround}, {700, 200, kWater}, {1100, 500, kSky}});
+  EXPECT_THAT(playToTheEnd(page), UnorderedElementsAre(0, 2));
+  EXPECT_TRUE(game.waitUntil([&] { return !game.page<Special1Page>(); }, 60)) << "the game leads on";
+  EXPECT_THAT(takeBadAssets(), Contains("obj_bee.png"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "pages/abc/Parole2Page.h"
 #include "players/Playthrough.h"
+#include "players/ReorderPlayer.h"
 
 namespace fennimo {
 namespace {
@@ -84,6 +85,23 @@ TEST(ReorderRow, ShufflesARightRowIntoAWrongOrderButLeavesFewerThanTwoAsTheyAre)
   }
 }
 
+TEST(ReorderRow, LetsPiecesThatLookAlikeStandAtEachOthersPlaces) {
+  Game game;
+  const auto parent = create<Node>();
+  std::set<std::vector<int>> orders;
+  for (int round = 0; round < 300; ++round) {
+    ReorderRow row = rowOf(*parent, 3);
+    // The last two look alike.
+    row.setAlike([](const Node& a, const Node& b) { return a.getTag() > 0 && b.getTag() > 0; });
+    row.shuffle(ReorderRow::Placing::Later);
+    EXPECT_FALSE(row.isSolved());
+    orders.insert(tagsOf(row));
+  }
+  // Neither the right order nor the one with the two swapped, which reads the same.
+  EXPECT_THAT(orders, UnorderedElementsAre(ElementsAre(1, 0, 2), ElementsAre(1, 2, 0), ElementsAre(2, 0, 1),
+                                           ElementsAre(2, 1, 0)));
+}
+
 Parole2Page& pageReadyToDrag(Game& game) {
   game.letter = "B";
   auto& page = game.open<Parole2Page>("ABC", kKey);
@@ -158,6 +176,38 @@ TEST(WordSigns, SwapOnePlaceAFrameAndPutTheSignBackOnItsPlaceWhereverItIsLetGo) 
   game.wait(0.2f + 0.05f);
   EXPECT_EQ(first.getPosition(), row.getPlaces().at(n - 1));
   EXPECT_EQ(placeOf(row, first), n - 1);
+}
+
+/// The letters world with only `word`, which the signs take.
+void giveOnlyTheWord(Game& game, std::string_view word) {
+  game.letter = word.substr(0, 1);
+  game.addFixture("dizionarioData.xml", fmt::format(R"(<data><parole language="en">
+    <parola key="{0}" val="{0}" cat="3" mp3="1"/></parole><nomi><nome key="13" val="{1}"/></nomi></data>)",
+                                                    word, word.substr(0, 1)));
+}
+
+TEST(WordSigns, ReadRightWithTwinLettersEitherWayRound) {
+  Game game;
+  giveOnlyTheWord(game, "APPLE");
+  auto& page = game.open<Parole2Page>("ABC", kKey);
+  ASSERT_TRUE(game.waitUntil([&] { return page.getTouchEnabled(); }, 12));
+  const ReorderRow& row = page.getRow();
+  // The second P where the first belongs.
+  sortRow(game, row, {0, 2, 1, 3, 4});
+  EXPECT_THAT(tagsOf(row), ElementsAre(0, 2, 1, 3, 4));
+  EXPECT_FALSE(page.getTouchEnabled());
+  game.wait(4);
+  EXPECT_EQ(game.sounds.count("saltello_boing"), 4) << "the character hops along the word";
+}
+
+TEST(WordSigns, WithoutASignForEveryLetterTheGameEnds) {
+  Game game;
+  giveOnlyTheWord(game, "APPLE");
+  game.addFixture("Parole_2_cartello03.png", "");
+  auto& page = game.open<Parole2Page>("ABC", kKey);
+  EXPECT_THAT(page.getRow().getPieces(), IsEmpty());
+  EXPECT_TRUE(game.hasReportedEnd() || game.waitUntil([&] { return game.hasReportedEnd(); }, 20));
+  EXPECT_THAT(takeBadAssets(), Contains("Parole_2_cartello03.png"));
 }
 
 }  // namespace

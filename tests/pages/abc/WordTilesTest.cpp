@@ -134,24 +134,41 @@ TEST(WordTiles, PassOverStepsThatCannotHoldTheWordAndDropTheTilesBeyondIt) {
   EXPECT_THAT(takeBadAssets(), Not(Contains(HasSubstr("Parole"))));
 }
 
-class AStepWithATileOfNoSlot : public TestWithParam<int> {};
+/// A first step whose kept tiles include one that no kept slot takes, and a second step that can be played.
+struct TileOfNoSlot {
+  std::string_view why;
+  std::string_view firstStep;
+  std::string_view moreTile;
+  int before;  ///< The id of the tile that `moreTile` comes before.
+};
 
-TEST_P(AStepWithATileOfNoSlot, IsPassedOverOnlyWhereTheTilesStartOnTheirSlots) {
-  const int key = GetParam();
+class AStepWithATileOfNoSlot : public TestWithParam<std::tuple<int, TileOfNoSlot>> {};
+
+TEST_P(AStepWithATileOfNoSlot, IsPassedOver) {
+  const auto& [key, layout] = GetParam();
   Game game;
   giveOnlyTheWord(game, "MELA", "Mela");
-  // All tiles come with getAll: the first four are kept, and the second of them has no slot.
-  std::string data = sixPairs(R"(<step id="1" nslot="4" getAll="true" random="false" posFixedB="true"/>
-                                 <step id="2" nslot="4" random="false" posFixedB="true"/>)");
-  data.replace(data.find(R"(<object id="2")"), 0,
-               R"(<object id="9" file="Parole_1_tessera_2.png" cat="9"/>)");
+  std::string data = sixPairs(
+      fmt::format(R"({}<step id="2" nslot="4" random="false" posFixedB="true"/>)", layout.firstStep));
+  data.insert(data.find(fmt::format(R"(<object id="{}" file="Parole_1_tessera)", layout.before)),
+              layout.moreTile);
   data.replace(data.find(R"(key id="12")"), 11, fmt::format(R"(key id="{}")", key));
   game.addFixture("associationData_ABC.xml", data);
   auto& page = game.open<WordTilesPage>("ABC", key);
-  EXPECT_EQ(page.getNstep(), key == kDoor ? 2 : 1);
+  EXPECT_EQ(page.getNstep(), 2) << layout.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(, AStepWithATileOfNoSlot, Values(kRack, kDoor));
+constexpr TileOfNoSlot kTilesOfNoSlot[] = {
+    {"a tile whose category no slot has", R"(<step id="1" nslot="4" getAll="true" random="false"/>)",
+     R"(<object id="9" file="Parole_1_tessera_2.png" cat="9"/>)", 2},
+    // Seven tiles for six slots: the row keeps the first three slots and the last, but the first four tiles.
+    {"a tile whose slot is left out of a longer row",
+     R"(<step id="1" nslot="6" getAll="true" random="false" posFixedB="true"/>)",
+     R"(<object id="7" file="Parole_1_tessera_1.png" cat="7"/>)", 6},
+};
+
+INSTANTIATE_TEST_SUITE_P(, AStepWithATileOfNoSlot,
+                         Combine(Values(kRack, kBalloons, kDoor), ValuesIn(kTilesOfNoSlot)));
 
 TEST(WordTiles, GoStraightToTheWordCardWhenNoStepHasTilesEnough) {
   Game game;

@@ -4,8 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/render/Image.h"
 #include "pages/dinosaurs/AssociationVelociraptorPage.h"
+#include "players/Playthrough.h"
 #include "support/Game.h"
 
 namespace fennimo {
@@ -77,6 +80,29 @@ TEST_F(SteppingStones, ATapInTheRiverStopsTheColumnOnlyWhileItsStoneIsLevel) {
   EXPECT_NEAR(page.getMascot()->getPositionX(), middle.x, 0.01f);
 }
 
+/// How far below its top edge the picture's middle column is first opaque, in pixels.
+int clearAbove(const std::string& file) {
+  const std::optional<Image> picture = Image::load(file);
+  if (!picture) return -1;
+  int row = 0;
+  while (row < picture->height() && picture->at(picture->width() / 2, row).a < 128) ++row;
+  return row;
+}
+
+TEST_F(SteppingStones, TheRaptorStandsOnTheStoneItCaught) {
+  auto& page = open();
+  game.wait(3);
+  holdStone(page, 0.05f);
+  const Sprite& stone = *page.getStoneToCatch();
+  game.tap(river(page, 0.45f));
+  game.wait(0.75f);
+  ASSERT_EQ(page.getStartedColumns(), 2);
+  const float height = page.getSfondo()->getContentSize().height;
+  const float top = page.bottomOnSfondo(stone).y + stone.getContentSize().height -
+                    static_cast<float>(clearAbove(stone.getFileName()));
+  EXPECT_NEAR(page.getMascot()->getPositionY(), top, 0.01f * height) << "its feet are on the stone's top";
+}
+
 TEST_F(SteppingStones, TheFourthStoneEndsTheGameAndTakesNoMoreTaps) {
   auto& page = open();
   for (int column = 1; column <= 4; ++column) {
@@ -90,6 +116,24 @@ TEST_F(SteppingStones, TheFourthStoneEndsTheGameAndTakesNoMoreTaps) {
   EXPECT_EQ(game.sounds.count("coin.mp3"), 4);
   game.wait(1.3f);
   EXPECT_NEAR(page.getMascot()->getPositionX(), page.getEndPlatform()->getPositionX(), 0.01f);
+}
+
+TEST(SteppingStonesWithUnusableStones, EndAtOnceWhenTheStoneToCatchCannotBeShownAndArePlayedOtherwise) {
+  std::set<int> colours;
+  for (std::uint32_t seed = 1; colours.size() < 4 && seed < 40; ++seed) {
+    Game game({.seed = seed});
+    for (int colour : {1, 4}) game.addFixture(fmt::format("Associa_velociraptor_sassi0{}.png", colour), "x");
+    game.addFixture("Associa_velociraptor_bg.jpg", "x");
+    auto& page = game.open<AssociationVelociraptorPage>("Dinosaurs", kKey);
+    const int target = page.getTargetColour();
+    if (!colours.insert(target).second) continue;
+    if (target == 1 || target == 4) {
+      EXPECT_TRUE(game.waitUntil([&] { return game.hasReportedEnd(); }, 1)) << "colour " << target;
+    } else {
+      EXPECT_EQ(playToTheNextPage(game), "") << "colour " << target;
+    }
+  }
+  EXPECT_EQ(colours.size(), 4);
 }
 
 /// Whether the pack has the pictures of the colours.

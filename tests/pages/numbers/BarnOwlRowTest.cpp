@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "pages/numbers/AssociationBarbagianniPage.h"
 #include "pages/numbers/CounterRounds.h"
 #include "players/ReorderPlayer.h"
@@ -101,6 +102,14 @@ TEST_F(BarnOwlRow, PlaysWithOneToTenPiecesAndEndsWithoutAny) {
   game.drag(placeOnScreen(0), placeOnScreen(0) + Vec2{100, 0});
   EXPECT_FALSE(page->acceptsTouches());
   EXPECT_TRUE(game.waitUntil([&] { return page->hasGameEnded(); }, 8));
+}
+
+TEST_F(BarnOwlRow, WithAPieceThatCannotBeShownTheGameEnds) {
+  game.addFixture("ord_barbag_3.png", "");
+  open({"4,4", "4,4"});
+  EXPECT_THAT(page->getRow().getPieces(), testing::IsEmpty());
+  EXPECT_TRUE(page->hasGameEnded());
+  EXPECT_THAT(takeBadAssets(), testing::Contains("ord_barbag_3.png"));
 }
 
 }  // namespace

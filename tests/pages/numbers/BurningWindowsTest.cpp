@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "pages/numbers/ScriviPinguinoPage.h"
 #include "players/TracingPlayer.h"
 
@@ -148,6 +149,15 @@ TEST_F(BurningWindows, TheLastNumbersSecondPartIsFlownUpsideDownAndItsLastFireEn
   game.wait(1.05f);
   EXPECT_TRUE(page.hasGameEnded());
   EXPECT_TRUE(game.waitUntil([&] { return game.hasReportedEnd() && !game.page<ScriviPinguinoPage>(); }, 30));
+}
+
+TEST(BurningWindowsWithoutFire, EndForNoRoundCouldLeadOn) {
+  Game game;
+  game.addFixture("scrivi_pinguino_fuoco_1.png", "");
+  game.addFixture("lineeData_Numbers.xml", kSixThenTen);
+  game.enter("Numbers", 11);
+  EXPECT_TRUE(game.waitUntil([&] { return game.hasReportedEnd(); }, 5));
+  EXPECT_THAT(takeBadAssets(), Contains("scrivi_pinguino_fuoco_1.png"));
 }
 
 }  // namespace

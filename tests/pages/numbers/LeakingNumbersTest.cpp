@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "players/AssociationPlayer.h"
 #include "players/LeaksPlayer.h"
+#include "players/Playthrough.h"
 
 namespace fennimo {
 namespace {
@@ -135,6 +136,15 @@ TEST_F(LeakingNumbers, ARoundWithoutPiecesOpensItsLeaksAndOneWithoutLeaksGoesOn)
   EXPECT_EQ(game.sounds.count("NUM_6_EUF"), 1);
   ASSERT_TRUE(game.waitUntil([&] { return page->hasGameEnded(); }, 4));
   EXPECT_NEAR(game.seconds() - placed, 3, 0.05);
+}
+
+TEST_F(LeakingNumbers, IsPlayedToItsEndWithoutTheBarANumberAndAPiece) {
+  for (const char* file : {"scrivi_cocco_barra.png", "scrivi_cocco_2.png", "scrivi_cocco_4_pezzo_2.png"})
+    game.addFixture(file, "no picture");
+  open();
+  game.wait(2.6f);
+  for (const auto& piece : page->getAssObjectListA()) EXPECT_GT(piece->getScale(), 0) << piece->getFileName();
+  EXPECT_EQ(playToTheNextPage(game), "");
 }
 
 /// Its background is scaled below a half.

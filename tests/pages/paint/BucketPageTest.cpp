@@ -1,11 +1,15 @@
 #include "PLOVA/host/PLOVA_NotifyResponse.h"
+#include "core/GameManager.h"
+#include "engine/base/Log.h"
 #include "pages/paint/PaintingTest.h"
 
 namespace fennimo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// In the picture of the car.
 constexpr Pixel kSky{500, 100}, kFrame{640, 5};
@@ -166,22 +170,28 @@ TEST_F(Bucket, NamesAreNoFormatsAndTheFarEdgeBelongsToThePicture) {
   EXPECT_TRUE(page->getPicture().fill(point({64, 32}), kYellowPaint, false));
 }
 
-TEST_F(Bucket, WithUnsoundPicturesOrNoColoursNothingIsPaintedAndBackWorks) {
+TEST_F(Bucket, WithUnsoundPicturesOrNoColoursTheGameEndsAndItsMenuComesBack) {
   Image(64, 32, kWhite).save(game.fixtures() + "paper.png");
   Image(32, 32, kWhite).save(game.fixtures() + "narrow.png");
   Image(64, 32).save(game.fixtures() + "clear.png");
-  const std::pair<const char*, const char*> cases[] = {
-      {"narrow.png", "<color r='200'/>"}, {"absent.png", "<color r='200'/>"}, {"paper.png", ""}};
-  for (const auto& [file, colors] : cases) {
-    useData(allFiles(file), colors);
-    open();
-    game.tap(page->getscreenMiddle());
-    EXPECT_THAT(game.sounds.played(), IsEmpty()) << file;
-    tapSideButton(game, *page, PaintingPage::kMagicButton);
-    saveToGallery(game, *page);
-    game.pressBack();
-    EXPECT_TRUE(game.waitUntil([&] { return !game.page<BucketPage>(); })) << file;
+  const std::pair<std::string, const char*> cases[] = {{allFiles("narrow.png"), "<color r='200'/>"},
+                                                       {allFiles("absent.png"), "<color r='200'/>"},
+                                                       {"", "<color r='200'/>"},
+                                                       {allFiles("paper.png"), ""}};
+  for (const auto& [files, colors] : cases) {
+    useData(files, colors);
+    game.enter("PuzzleColors", 37);
+    EXPECT_TRUE(game.hasReportedEnd()) << files << colors;
+    EXPECT_TRUE(game.waitUntil([&] { return game.isShowing(GameManager::sharedInstance().getMainScene()); }))
+        << files << colors;
   }
+  EXPECT_THAT(takeBadAssets(), Not(Contains(""))) << "a file without a name is not looked for";
+
+  // Colours without the picture of a swatch cannot be chosen either.
+  useData(allFiles("paper.png"), "<color r='200'/>");
+  game.addFixture("bucket_btn_colors.png", "");
+  game.enter("PuzzleColors", 37);
+  EXPECT_TRUE(game.hasReportedEnd());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "pages/common/Numerals.h"
 #include "pages/savanna/MusicaAntilopePage.h"
 #include "support/Game.h"
@@ -121,6 +122,28 @@ TEST_F(AntelopeMelody, PlaysTheNotesBackInTheirOrderHalfASecondApartAndThenEnds)
   EXPECT_FALSE(page.hasGameEnded());
   game.wait(1.1f);  // 6 s after the replay began
   EXPECT_TRUE(page.hasGameEnded());
+}
+
+TEST_F(AntelopeMelody, LeavesOutTheNotesOfThingsOrStonesThatCannotBeShownAndEndsWithoutAny) {
+  for (const char* picture :
+       {"Musica_antilope_gong.png", "Musica_antilope_tamburo.png", "Musica_antilope_sasso07.png"})
+    game.addFixture(picture, "");
+  auto& page = open();
+  EXPECT_THAT(page.getMelody(), AllOf(Not(IsEmpty()), Each(AllOf(Ne(6), Ne(2), Ne(7)))));
+  EXPECT_EQ(std::ranges::adjacent_find(page.getMelody()), page.getMelody().end());
+  while (!page.getMelody().empty()) {
+    playRightNote(page);
+    game.wait(0.1f);
+  }
+  EXPECT_TRUE(game.waitUntil([&] { return game.hasReportedEnd(); }, 20));
+}
+
+TEST(AntelopeWithoutInstruments, EndsAtOnce) {
+  Game game;
+  for (const char* instrument : {"piatto", "gong", "liana03", "liana02", "liana01", "tamburo", "lago"})
+    game.addFixture(fmt::format("Musica_antilope_{}.png", instrument), "");
+  game.enter("Savana", kKey);
+  EXPECT_TRUE(game.waitUntil([&] { return game.hasReportedEnd(); }, 5));
 }
 
 }  // namespace

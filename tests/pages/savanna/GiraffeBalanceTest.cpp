@@ -6,6 +6,7 @@
 #include <set>
 
 #include "pages/savanna/LogicaGiraffaPage.h"
+#include "players/Playthrough.h"
 #include "support/Game.h"
 
 namespace fennimo {
@@ -155,6 +156,16 @@ TEST_F(GiraffeBalance, ABlockBackInPlaceJustAfterTheCheckLeadsOnOnlyOnce) {
 
   game.wait(6);
   EXPECT_EQ(page.getNstep(), 2);
+}
+
+// Without its picture a platform's stack stands from the platform's middle up, its top out of reach.
+TEST(GiraffeWithoutAPlatformPicture, IsPlayedToItsEndWithTouchesInsideTheWindow) {
+  for (const char* file : {"Logica_giraffa_platform01.png", "Logica_giraffa_platform02.png"}) {
+    Game game;
+    game.addFixture(file, "no picture");
+    game.open<LogicaGiraffaPage>("Savana", kKey);
+    EXPECT_EQ(playToTheNextPage(game), "") << file;
+  }
 }
 
 }  // namespace

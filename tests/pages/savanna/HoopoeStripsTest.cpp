@@ -116,5 +116,13 @@ TEST_F(HoopoeStrips, APictureWithoutARouteStillLeadsOn) {
   EXPECT_TRUE(game.waitUntil([&] { return page->hasGameEnded(); }, 3));
 }
 
+TEST_F(HoopoeStrips, ARoundWithAnUnusableStripIsPassedOver) {
+  game.addFixture("puzzle_upupa_puz1_2.png", "");
+  open({"3,3", "4,4"});
+  EXPECT_EQ(page->getNstep(), 2);
+  EXPECT_THAT(strips().getPieces(), SizeIs(4));
+  EXPECT_THAT(takeBadAssets(), Contains("puzzle_upupa_puz1_2.png"));
+}
+
 }  // namespace
 }  // namespace fennimo

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "pages/numbers/CounterRounds.h"
 #include "pages/savanna/LogicaLeonePage.h"
 #include "players/ReorderPlayer.h"
@@ -65,8 +66,7 @@ TEST_F(LionLadder, TheLionEatsAtTheTopTwiceAndIsThenCrownedForGood) {
     const Node& top = *ladder().getPieces().back();
     // One rung further on than the top one, as high up.
     EXPECT_NEAR(lion.getPositionX(), 4.5f * lowest.getContentSize().width, 0.5f);
-    EXPECT_NEAR(lion.getPositionY(), top.getContentSize().height + 0.45f * lion.getBoundingBox().size.height,
-                0.5f);
+    EXPECT_NEAR(lion.getPositionY(), top.getContentSize().height, 0.5f) << "standing on it";
     EXPECT_EQ(page->getPrize()->getOpacity(), 0) << "eaten";
     EXPECT_THAT(game.sounds.played(), IsSupersetOf({"saltello_boing.mp3", "slide_whistle.mp3"}));
     EXPECT_FALSE(page->isCrownOnHead());
@@ -80,6 +80,14 @@ TEST_F(LionLadder, TheLionEatsAtTheTopTwiceAndIsThenCrownedForGood) {
   EXPECT_NEAR(distance(page->getPrize()->getPosition(), lion.getSkeleton()->boneWorldPosition("CAPPELLO")), 0,
               1)
       << "the crown stays on through the dance";
+}
+
+TEST_F(LionLadder, WithAnUnusableRungTheGameEnds) {
+  game.addFixture("Logica_leone_scala02.png", "");
+  open({"3,3", "3,3"});
+  EXPECT_THAT(ladder().getPieces(), IsEmpty());
+  EXPECT_TRUE(page->hasGameEnded());
+  EXPECT_THAT(takeBadAssets(), Contains("Logica_leone_scala02.png"));
 }
 
 }  // namespace

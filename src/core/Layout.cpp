@@ -20,7 +20,7 @@ void scaleToHeightPercent(Node& node, const Node& reference, float percent) {
 }
 
 float coverScale(Size picture) {
-  if (picture.width <= 0 || picture.height <= 0) return 1;
+  if (picture.isEmpty()) return 1;
   const Size screen = winSize();
   const float screenShape = std::min(screen.width, screen.height) / std::max(screen.width, screen.height);
   return picture.height / picture.width > screenShape ? screen.width / picture.width

@@ -240,9 +240,8 @@ bool EsploraPage::nextStep() {
   std::vector<int> playable;
   for (int i = 0; i < static_cast<int>(numberPool_.size()); ++i) {
     const bool carried = std::ranges::any_of(esploraGroups_, [&](const auto& group) {
-      const Size size = scaledSize(*group);
       return group->getTag() == numberPool_[i] && group->getGroupEnabled() && group->getParent() &&
-             size.width > 0 && size.height > 0;
+             !scaledSize(*group).isEmpty();
     });
     if (carried) playable.push_back(i);
   }

@@ -66,7 +66,7 @@ RefPtr<skeleton::AnimationNode> pose(const Cell& cell, const Rect& frame) {
   if (!node) return nullptr;
   if (!cell.skin.empty()) node->setSkin(cell.skin);
   const Rect rest = node->getBoundingBox();
-  if (rest.size.width > 0 && rest.size.height > 0) {
+  if (!rest.size.isEmpty()) {
     node->setScale(0.85f *
                    std::min(frame.size.width / rest.size.width, frame.size.height / rest.size.height));
   }

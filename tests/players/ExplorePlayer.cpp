@@ -32,9 +32,8 @@ bool onAButton(EsploraPage& page, Vec2 point) {
 EsploraGroup* wantedGroup(const EsploraPage& page) {
   for (const auto& group : page.getEsploraGroups()) {
     // One whose pictures are unusable shows nothing, and a child would not look for it.
-    const Size size = group->getBoundingBox().size;
     if (group->getTag() == page.getCurrentNumber() && group->getGroupEnabled() && group->getParent() &&
-        size.width > 0 && size.height > 0)
+        !group->getBoundingBox().size.isEmpty())
       return group;
   }
   return nullptr;

@@ -25,6 +25,8 @@ struct Size {
   Vec2 at(float x, float y) const { return {width * x, height * y}; }
   Vec2 at(Vec2 fraction) const { return at(fraction.x, fraction.y); }
   Vec2 middle() const { return at(0.5f, 0.5f); }
+  /// Whether it covers nothing, as a missing or unusable picture does.
+  bool isEmpty() const { return width <= 0 || height <= 0; }
 
   Size operator*(float factor) const { return {width * factor, height * factor}; }
   bool operator==(const Size&) const = default;

@@ -20,7 +20,7 @@ class Texture : public RefCounted {
   /// Decoded when it comes near showing, so that what stays far off screen costs neither time nor memory.
   explicit Texture(PictureFile file);
   ~Texture() override;
-  bool init() override { return size_.width > 0 && size_.height > 0; }
+  bool init() override { return !size_.isEmpty(); }
 
   /// In pixels.
   Size size() const { return size_; }

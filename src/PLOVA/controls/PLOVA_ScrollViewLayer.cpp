@@ -68,7 +68,7 @@ void PLOVA_ScrollViewLayer::cleanScroll() {
 
 void PLOVA_ScrollViewLayer::fit(Item& item) const {
   const Size view = getContentSize(), box = boxWithChildren(item).size;
-  if (box.width <= 0 || box.height <= 0) return;
+  if (box.isEmpty()) return;
   float factor = (1 - percBordo_) * (isVertical() ? view.width / box.width : view.height / box.height);
   if (numeroOggetti_ >= 1) factor = std::min(factor, along(view) / numeroOggetti_ / along(box));
   if (isVertical() && percObjMaxHeight_ > 0)
@@ -79,7 +79,7 @@ void PLOVA_ScrollViewLayer::fit(Item& item) const {
 /// Anchors `item` at the middle of all that it shows and puts it `offset` along the strip. Gives its length.
 float PLOVA_ScrollViewLayer::place(Item& item, float offset) const {
   const Rect whole = boxWithChildren(item), own = item.getBoundingBox();
-  if (own.size.width > 0 && own.size.height > 0) {
+  if (!own.size.isEmpty()) {
     item.setAnchorPoint((whole.middle() - own.origin) / own.size.at(1, 1));
   }
   const float length = along(whole.size);

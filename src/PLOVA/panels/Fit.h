@@ -16,7 +16,7 @@ inline void fitHeight(Node& node, float height) {
 /// Stretches `node` over `area`.
 inline void fillArea(Node& node, const Rect& area) {
   const Size own = node.getContentSize();
-  if (own.width <= 0 || own.height <= 0) return;
+  if (own.isEmpty()) return;
   node.setAnchorPoint({0, 0});
   node.setPosition(area.origin);
   node.setScale(area.size.width / own.width, area.size.height / own.height);

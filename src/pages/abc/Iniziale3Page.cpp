@@ -38,7 +38,7 @@ bool Iniziale3Page::init() {
   // The stars are laid out on the skies and cross the screen with them: without both pictures no round can
   // be shown, and the game ends.
   const bool skiesShown =
-      std::ranges::all_of(skies_, [](const auto& sky) { return sky->getContentSize().width > 0; });
+      std::ranges::all_of(skies_, [](const auto& sky) { return !sky->getContentSize().isEmpty(); });
   if (skiesShown) nextStep();
   sayPhrases(*this, {26, 7 + static_cast<int>(random32() & 1)});
   addCelebration(abcCelebration(BalloonsModality::Rising, 0.26f, 0.5f));

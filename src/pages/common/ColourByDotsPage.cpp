@@ -90,7 +90,7 @@ void ColourByDotsPage::placeLayout(const Layout& layout, bool tall) {
   mascot_->setPosition(onScreen(layout.mascot));
   frame_->setPosition(onScreen(layout.frame));
   const Size window = getScreenSize(), size = picture_.size();
-  if (size.width <= 0 || size.height <= 0) return;
+  if (size.isEmpty()) return;
   picture_.place(onScreen(layout.picture),
                  layout.share * (tall ? window.height / size.height : window.width / size.width));
 }

@@ -14,7 +14,7 @@ inline float shareOf(float length, float pictureLength) {
 
 /// The scale at which a picture of `picture` just fits inside `box`; 1 for a missing picture.
 inline float scaleToFit(Size picture, Size box) {
-  if (picture.width <= 0 || picture.height <= 0) return 1;
+  if (picture.isEmpty()) return 1;
   return std::min(shareOf(box.width, picture.width), shareOf(box.height, picture.height));
 }
 

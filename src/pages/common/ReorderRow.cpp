@@ -39,10 +39,8 @@ bool ReorderRow::allAlike() const {
 }
 
 bool ReorderRow::canAllBeTaken() const {
-  return std::ranges::all_of(pieces_, [](const auto& piece) {
-    const Size size = piece->getBoundingBox().size;
-    return size.width > 0 && size.height > 0;
-  });
+  return std::ranges::none_of(pieces_,
+                              [](const auto& piece) { return piece->getBoundingBox().size.isEmpty(); });
 }
 
 bool ReorderRow::isSolved() const {

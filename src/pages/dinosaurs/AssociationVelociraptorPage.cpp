@@ -59,8 +59,7 @@ bool AssociationVelociraptorPage::init() {
   addColumns();
   trackScreen("AssociaVelociraptor Dinosaurs");
   // Every column holds the same picture of the stone to catch: when it is unusable, no column can be played.
-  const Size stone = columns_.front()->getChildByTag(colour_)->getContentSize();
-  if (stone.width <= 0 || stone.height <= 0) {
+  if (columns_.front()->getChildByTag(colour_)->getContentSize().isEmpty()) {
     inputEnabled_ = false;
     eventGameEnded();
     return true;
@@ -93,12 +92,12 @@ void AssociationVelociraptorPage::addColumns() {
     }
     // A stone without its picture still takes a stone's place, so that the column keeps its four steps.
     const auto shown =
-        std::ranges::find_if(stones, [](const Sprite* stone) { return stone->getContentSize().height > 0; });
+        std::ranges::find_if(stones, [](const Sprite* stone) { return !stone->getContentSize().isEmpty(); });
     const Size usual = shown == stones.end() ? Size{} : (*shown)->getBoundingBox().size;
     for (Sprite* stone : stones) {
       const Size size = column->getContentSize();
       stone->setPosition({0, size.height});
-      const Size box = stone->getContentSize().height > 0 ? stone->getBoundingBox().size : usual;
+      const Size box = stone->getContentSize().isEmpty() ? usual : stone->getBoundingBox().size;
       column->setContentSize({box.width, size.height + box.height});
     }
     column->setPosition({(kFirstColumnX + kColumnSpacing * static_cast<float>(i + 1)) * sfondoSize().width,

@@ -29,8 +29,7 @@ bool AssociationCaneLogicaPage::init() {
   mascot_->startFSM();
   trackScreen("CaneLogica Farm");
   // The things come in the cart, behind its hatches: without its picture no round can be shown.
-  const Size cart = cart_->getContentSize();
-  if (cart.width <= 0 || cart.height <= 0) {
+  if (cart_->getContentSize().isEmpty()) {
     eventGameEnded();
     return true;
   }

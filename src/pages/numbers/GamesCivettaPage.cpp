@@ -54,7 +54,7 @@ void GamesCivettaPage::addSky() {
   sky_->setPosition(screen.width / 2, 0);
   // A third of the sky covers the screen.
   const Size third{sky.width, sky.height / 3};
-  if (third.width <= 0 || third.height <= 0) return;
+  if (third.isEmpty()) return;
   const float ratio = std::min(screen.width, screen.height) / std::max(screen.width, screen.height);
   sky_->setScale(ratio < third.height / third.width ? screen.width / third.width
                                                     : screen.height / third.height);

@@ -25,8 +25,7 @@ bool AssociationFornoPage::init() {
   addCelebration({.pictures = balloonSet("cake_", 6)});
   trackScreen("Forno Restaurant");
   // The cakes' places are the oven's mouths: without its picture no round can be shown, and the game ends.
-  const Size oven = oven_->getContentSize();
-  if (oven.width <= 0 || oven.height <= 0) {
+  if (oven_->getContentSize().isEmpty()) {
     eventGameEnded();
     return true;
   }

@@ -63,8 +63,7 @@ bool MusicaAntilopePage::init() {
   // An instrument whose picture is unusable cannot be hit, and a stone whose picture is shows no number:
   // their notes are left out, and with none left the melody is over before it begins.
   std::erase_if(melody_, [this](int n) {
-    const Size size = getInstrument(n)->getBoundingBox().size;
-    return size.width <= 0 || size.height <= 0 || !create<Sprite>(stoneFile(n));
+    return getInstrument(n)->getBoundingBox().size.isEmpty() || !create<Sprite>(stoneFile(n));
   });
   melody_.erase(std::unique(melody_.begin(), melody_.end()), melody_.end());
   drawn_ = melody_;

@@ -17,8 +17,11 @@ from kit.tracing import tracing
 BACKGROUND = "Linee_coccodrillo_bg.jpg"
 WIDTH, HEIGHT = 1920, 1080
 SIZE = (1100, 650)  # of the ways' pictures
+# The crocodile waits a tenth of the screen's height above a way's start, and at the end stands there
+# again and dances: a start no higher than 440 keeps it whole on windows as wide as 21:9, which show the
+# background only from 128 to 951 of its height.
 WAYS = [
-    [(120, 600), (260, 420), (200, 220), (420, 100), (760, 140), (840, 330), (700, 480)],
+    [(120, 440), (260, 360), (200, 220), (420, 100), (760, 140), (840, 330), (700, 480)],
     [(1000, 120), (760, 70), (380, 120), (250, 330), (420, 500), (700, 560)],
     [(150, 140), (380, 160), (700, 120), (820, 330), (720, 560), (400, 600)],
 ]
